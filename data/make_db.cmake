@@ -1,0 +1,6 @@
+if(NOT EXISTS "${DB}")
+  execute_process(COMMAND "${MAKEDB}" "${SQL}" "${DB}" RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "makedb failed (${rc})")
+  endif()
+endif()

@@ -1,0 +1,45 @@
+#include "platform/widgets/MessageBox.h"
+
+#include <QApplication>
+
+namespace msgbox {
+
+namespace {
+Recorder* g_recorder = nullptr;
+}
+
+// Returns true when a test recorder took the box; *answer gets the queued answer.
+bool record(const Shown& box, bool* answer) {
+    if (!g_recorder) return false;
+    g_recorder->m_shown.push_back(box);
+    bool yes = true;
+    if (!g_recorder->m_answers.empty()) {
+        yes = g_recorder->m_answers.front();
+        g_recorder->m_answers.pop_front();
+    }
+    if (answer) *answer = yes;
+    return true;
+}
+
+Recorder::Recorder() { g_recorder = this; }
+Recorder::~Recorder() {
+    if (g_recorder == this) g_recorder = nullptr;
+}
+
+void inform(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
+    if (record({kCaption, text, icon}, nullptr)) return;
+    QMessageBox box(icon, kCaption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void error(QWidget* parent, const QString& text) { inform(parent, text, QMessageBox::Critical); }
+
+bool ask(QWidget* parent, const QString& text) {
+    bool yes = false;
+    if (record({kCaption, text, QMessageBox::Question}, &yes)) return yes;
+    QMessageBox box(QMessageBox::Question, kCaption, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace msgbox

@@ -1,0 +1,49 @@
+#pragma once
+// Every message box of the program goes through here, so tests can answer them.
+//
+// With a hook installed (tests), nothing is shown: each box is recorded and
+// answered with the queued answer (or Ok/Yes when none is queued).
+
+#include <QMessageBox>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace msgbox {
+
+inline const QString kCaption = QStringLiteral("Veluma");
+
+struct Shown {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon;
+};
+
+// Notice or failure with one OK button.
+void inform(QWidget* parent, const QString& text, QMessageBox::Icon icon = QMessageBox::Information);
+void error(QWidget* parent, const QString& text);
+// Question with Yes and No; true for Yes.
+bool ask(QWidget* parent, const QString& text);
+
+// Test hook: record instead of showing.
+class Recorder {
+public:
+    Recorder();
+    ~Recorder();
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    void queueAnswer(bool yes) { m_answers.push_back(yes); }
+    const std::vector<Shown>& shown() const { return m_shown; }
+    void clear() { m_shown.clear(); }
+
+private:
+    friend bool record(const Shown&, bool*);
+    std::vector<Shown> m_shown;
+    std::deque<bool> m_answers;
+};
+
+} // namespace msgbox

@@ -1,0 +1,83 @@
+#pragma once
+// Storage layer: a thin RAII layer over the SQLite 3 C API.
+//
+// Every failure throws storage::Error whose what() is the exact text the
+// program shows to the user (see Database.cpp for the list). Queries load
+// their whole result before returning, so a Result holds no statement and
+// no lock on the file.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace storage {
+
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A value bound to a '?' parameter. Values are always bound, never spliced into SQL.
+using Param = std::variant<std::string, std::int64_t, double>;
+using Params = std::vector<Param>;
+
+// One loaded query result. Starts at its first row.
+class Result {
+public:
+    enum class Kind { Integer, Float, Text, Blob };
+    using Cell = std::variant<std::monostate, std::int64_t, double, std::string>; // monostate = NULL
+
+    bool atEnd() const { return m_row >= m_rows.size(); }
+    // Advances to the next row; false when already at the end.
+    bool next();
+    // Column number of `name`, compared without regard to case.
+    // Throws "Field <name> Not found. Empty dataset" on a result without rows,
+    // "Field not found in dataset: <name>" for an unknown column.
+    int fieldIndex(std::string_view name) const;
+    // Text of column `col` in the current row (NULL gives ""). Throws "Table is at End of File" at end.
+    std::string fieldText(int col) const;
+    // Shorthand for fieldText(fieldIndex(name)).
+    std::string fieldText(std::string_view name) const { return fieldText(fieldIndex(name)); }
+
+    std::size_t rowCount() const { return m_rows.size(); }
+    int columnCount() const { return static_cast<int>(m_names.size()); }
+
+private:
+    friend class Database;
+    std::vector<std::string> m_names; // upper case
+    std::vector<Kind> m_kinds;
+    std::vector<std::vector<Cell>> m_rows;
+    std::size_t m_row = 0;
+};
+
+class Database {
+public:
+    // Opens the file and runs the two PRAGMAs. Throws Error on failure.
+    explicit Database(const std::string& path);
+    ~Database(); // closes (rolling back an open transaction); never throws
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void execute(const std::string& sql, const Params& params = {});
+    Result query(const std::string& sql, const Params& params = {});
+    void beginTransaction(); // throws "Transaction already open" inside a transaction
+    void commit();
+    // Rolls back an open transaction, then closes. Further calls are no-ops.
+    void close();
+
+    bool inTransaction() const { return m_inTransaction; }
+    bool isOpen() const { return m_db != nullptr; }
+
+private:
+    sqlite3* m_db = nullptr;
+    bool m_inTransaction = false;
+};
+
+} // namespace storage

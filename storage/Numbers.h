@@ -1,0 +1,29 @@
+#pragma once
+// Numbers in the user's regional format (QLocale(): the system locale unless a
+// default was set, which tests do to pin it).
+
+#include <QString>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace numbers {
+
+class ParseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Parses a decimal number written with the locale's decimal separator (no grouping).
+// Throws ParseError whose text names the value: "'abc' is not a valid floating point value".
+double parse(std::string_view programText);
+// Parses a decimal integer; throws ParseError "'x' is not a valid integer value".
+long long parseInt(std::string_view programText);
+
+// Shortest general form with up to 15 significant digits, locale decimal separator
+// (what the storage layer gives for a float column).
+std::string general(double v);
+// "%.0n" / "%.2n": fixed decimals, thousands grouped, locale separators.
+QString grouped(double v, int decimals);
+
+} // namespace numbers

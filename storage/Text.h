@@ -1,0 +1,25 @@
+#pragma once
+// Text helpers. Program text is single-byte Windows-1252 held in std::string;
+// the database stores UTF-8 and the widgets speak Unicode (QString).
+
+#include <QString>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace text {
+
+// Database UTF-8 -> program text (one- and two-byte sequences only; a 0 result becomes 0xFF).
+std::string utf8Decode(std::string_view utf8);
+// Program text -> database UTF-8 (each byte taken as the code point of the same value).
+std::string utf8Encode(std::string_view program);
+// Cuts at every occurrence of `sep`; always one field more than separators.
+std::vector<std::string> split(std::string_view s, char sep);
+// Removes leading and trailing characters with codes 0 to 32.
+std::string trim(std::string_view s);
+
+// Program text (Windows-1252) <-> widget text. A character outside Windows-1252 becomes '?'.
+QString toWidget(std::string_view program);
+std::string fromWidget(const QString& s);
+
+} // namespace text

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, then builds and runs every test twice: a normal
+# build with warnings as errors, and a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer. Both must pass.
+set -euo pipefail
+cd "$(dirname "$0")"
+bash scripts/setup.sh
+jobs="$(nproc)"
+
+echo "== Build and test (build-test/)"
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELUMA_WERROR=ON >/dev/null
+cmake --build build-test -j"$jobs"
+ctest --test-dir build-test --output-on-failure -j"$jobs"
+
+echo "== Build and test with ASan + UBSan (build-asan/)"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVELUMA_WERROR=ON -DVELUMA_SANITIZE=ON -DVELUMA_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs"
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
+LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs"

@@ -1,0 +1,42 @@
+#pragma once
+// Shared test helpers: temporary copies of the shipped database, pinned locales.
+
+#include <QLocale>
+#include <QString>
+#include <QTemporaryDir>
+#include <string>
+
+namespace testsupport {
+
+// Path of the database the build made from data/veluma.sql.
+std::string shippedDb();
+// Path of a file in the source tree (relative to its root).
+std::string sourcePath(const std::string& rel);
+
+// A temporary folder holding a copy of the shipped database as "veluma.db".
+class DbCopy {
+public:
+    DbCopy();
+    std::string path() const;   // the database file
+    std::string folder() const; // with a trailing '/'
+    // Runs SQL on the copy with the bare C API (to shape fixtures).
+    void exec(const std::string& sql) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Sets the default QLocale for the lifetime of the object.
+class LocaleGuard {
+public:
+    explicit LocaleGuard(const QLocale& l) : m_old(QLocale()) { QLocale::setDefault(l); }
+    ~LocaleGuard() { QLocale::setDefault(m_old); }
+
+private:
+    QLocale m_old;
+};
+
+inline QLocale ptBR() { return QLocale(QLocale::Portuguese, QLocale::Brazil); }
+inline QLocale enUS() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+
+} // namespace testsupport
