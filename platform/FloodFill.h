@@ -10,8 +10,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRgb>
-#include <memory>
-#include <unordered_map>
+#include <cstddef>
 #include <vector>
 
 namespace platform {
@@ -33,15 +32,17 @@ public:
     ~RegionFiller();
     // `target` must have the size of the construction picture and format RGB32/ARGB32.
     void fill(QImage& target, QPoint seed, QRgb colour, BrushStyle style);
+    // Number of regions worked out so far (each one only once, whatever the seed inside it).
+    std::size_t regionCount() const { return m_regions.size(); }
 
 private:
     struct Run { int y, x0, x1; }; // inclusive
     const std::vector<Run>& regionOf(QPoint seed);
-    QImage m_walls; // 1 bit of information per pixel: border or not
-    QRgb m_border;
-    std::unordered_map<long long, std::shared_ptr<std::vector<Run>>> m_bySeed;
-    std::vector<int> m_label; // region id per pixel, -1 unknown
-    std::vector<std::shared_ptr<std::vector<Run>>> m_regions;
+    int m_width;
+    int m_height;
+    // Per pixel: kWall, kUnknown or the index of its region in m_regions.
+    std::vector<int> m_label;
+    std::vector<std::vector<Run>> m_regions;
 };
 
 } // namespace platform
