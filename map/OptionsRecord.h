@@ -1,0 +1,67 @@
+#pragma once
+// The options record: the map screen's four mode switches, the positions of its
+// four movable panels and the map's size-step count, kept between runs as one
+// 40-character text under chave "OPCOES" in table CONSTANTE.
+//
+// Layout (positions from 1): 1 click mode, 2 layout locked, 3 menu pinned,
+// 4 sum mode ("S" or "N"); then nine four-character numbers: left and top of
+// pnlRegioes, pnlDados2, pnlBarras and pnlMapas, then the size-step count.
+
+#include <QPoint>
+#include <QSize>
+#include <array>
+#include <string>
+
+namespace options {
+
+// Index of each panel in Options::pos, which is also its order in the record.
+enum Panel { Regioes = 0, Dados2 = 1, Barras = 2, Mapas = 3 };
+
+// Bounds of the size-step count. Each step changes the map by 17 x 16 pixels from
+// 633 x 600: -31 steps leave it 106 pixels wide, 999 keep it within four characters.
+inline constexpr int kMinSizeSteps = -31;
+inline constexpr int kMaxSizeSteps = 999;
+// Panel positions are stored within 0..kMaxCoordinate, so each takes four characters.
+inline constexpr int kMaxCoordinate = 9999;
+inline constexpr std::size_t kRecordLength = 40;
+
+int clampSizeSteps(int steps);
+
+struct Options {
+    bool clickMode = false;
+    bool locked = true;
+    bool menuPinned = false;
+    bool sumMode = false;
+    std::array<QPoint, 4> pos; // indexed by Panel
+    int sizeSteps = 0;
+};
+
+// The form's layout, locked, with every switch off.
+Options formDefaults();
+
+// The 40-character record. Positions are clamped to 0..9999 and the size-step
+// count to its bounds; a negative count is written as "-" and three digits.
+std::string encode(const Options& opt);
+
+struct Loaded {
+    Options opt;
+    std::array<bool, 4> posApplied{}; // false: the panel keeps current.pos[i]
+};
+
+// Reads a stored record. A flag is set only by "S". A panel's position is applied
+// only when 0 <= left <= screen width and 0 <= top <= screen height; otherwise
+// the panel keeps its current position. Missing characters read as 0.
+Loaded decode(const std::string& record, QSize screen, const Options& current);
+
+// One four-character slice read as a decimal integer: leading blanks skipped, an
+// optional sign, digits up to the first other character. Empty text reads 0.
+int readSlice(const std::string& slice);
+
+// Statements on CONSTANTE.
+inline constexpr char kSelect[] = "select * from CONSTANTE where chave=\"OPCOES\"";
+inline constexpr char kDelete[] = "delete from CONSTANTE where chave=\"OPCOES\"";
+// The insert of `record`, which may hold only ASCII letters, digits and '-'
+// (as encode() writes it); anything else throws std::invalid_argument.
+std::string insertStatement(const std::string& record);
+
+} // namespace options

@@ -1,0 +1,213 @@
+// The options record: writing, reading on a given screen, and the statements.
+#include "map/OptionsRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using options::Options;
+
+void PrintTo(const QPoint& p, std::ostream* os) { *os << '(' << p.x() << ", " << p.y() << ')'; }
+
+namespace {
+
+const char kFormRecord[] = "NSNN013003900050050000500110026400220000";
+
+Options with(void (*change)(Options&)) {
+    Options o = options::formDefaults();
+    change(o);
+    return o;
+}
+
+// --- writing -----------------------------------------------------------------
+
+struct EncodeCase {
+    const char* name;
+    Options opt;
+    std::string record;
+};
+
+TEST(OptionsEncode, WritesFortyCharacterRecords) {
+    const std::vector<EncodeCase> cases = {
+        {"form layout, locked, switches off", options::formDefaults(), kFormRecord},
+        {"every switch on, unlocked",
+         with([](Options& o) {
+             o.clickMode = o.menuPinned = o.sumMode = true;
+             o.locked = false;
+         }),
+         "SNSS013003900050050000500110026400220000"},
+        {"two enlarge steps", with([](Options& o) { o.sizeSteps = 2; }), "NSNN013003900050050000500110026400220002"},
+        {"moved panels",
+         with([](Options& o) { o.pos = {QPoint(1, 2), QPoint(1920, 1080), QPoint(0, 0), QPoint(9999, 7)}; }),
+         "NSNN000100021920108000000000999900070000"},
+        // A panel dragged past the window's left or top edge, or beyond four digits.
+        {"negative position clamped to 0", with([](Options& o) { o.pos[options::Barras] = QPoint(-40, -1); }),
+         "NSNN013003900050050000000000026400220000"},
+        {"position 10000 clamped to 9999", with([](Options& o) { o.pos[options::Mapas] = QPoint(10000, 123456); }),
+         "NSNN013003900050050000500110999999990000"},
+        {"negative size steps as minus and three digits", with([](Options& o) { o.sizeSteps = -5; }),
+         "NSNN01300390005005000050011002640022-005"},
+        {"size steps below the bound", with([](Options& o) { o.sizeSteps = -38; }),
+         "NSNN01300390005005000050011002640022-031"},
+        {"size steps above the bound", with([](Options& o) { o.sizeSteps = 10000; }),
+         "NSNN013003900050050000500110026400220999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string r = options::encode(c.opt);
+        EXPECT_EQ(r, c.record);
+        EXPECT_EQ(r.size(), options::kRecordLength);
+    }
+}
+
+TEST(OptionsEncode, SizeStepBounds) {
+    EXPECT_EQ(options::clampSizeSteps(0), 0);
+    EXPECT_EQ(options::clampSizeSteps(-31), -31);
+    EXPECT_EQ(options::clampSizeSteps(-32), -31);
+    EXPECT_EQ(options::clampSizeSteps(999), 999);
+    EXPECT_EQ(options::clampSizeSteps(1000), 999);
+    // The smallest map stays about 100 pixels wide and high.
+    EXPECT_EQ(633 + 17 * options::kMinSizeSteps, 106);
+    EXPECT_GT(600 + 16 * options::kMinSizeSteps, 0);
+}
+
+// --- reading -----------------------------------------------------------------
+
+TEST(OptionsReadSlice, ReadsLikeADecimalInteger) {
+    const struct {
+        const char* slice;
+        int value;
+    } cases[] = {
+        {"0130", 130}, {"9999", 9999}, {"-005", -5}, {"-031", -31}, {"+012", 12}, {"  42", 42}, {" -3 ", -3},
+        {"12ab", 12},  {"1a2b", 1},    {"ab12", 0},  {"-", 0},      {"", 0},      {"01", 1},    {"-000", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(options::readSlice(c.slice), c.value) << '"' << c.slice << '"';
+}
+
+struct DecodeCase {
+    const char* name;
+    std::string record;
+    QSize screen;
+    Options expected;
+    std::array<bool, 4> applied;
+};
+
+// Panels not applied keep the current positions, chosen apart from any stored value.
+Options current() {
+    Options o;
+    o.clickMode = o.menuPinned = o.sumMode = true;
+    o.locked = false;
+    o.pos = {QPoint(11, 12), QPoint(21, 22), QPoint(31, 32), QPoint(41, 42)};
+    o.sizeSteps = 7;
+    return o;
+}
+
+Options flagsAndPositions(const char* flags, std::array<QPoint, 4> pos, int steps) {
+    Options o;
+    o.clickMode = flags[0] == 'S';
+    o.locked = flags[1] == 'S';
+    o.menuPinned = flags[2] == 'S';
+    o.sumMode = flags[3] == 'S';
+    o.pos = pos;
+    o.sizeSteps = steps;
+    return o;
+}
+
+const QSize kFullHd(1920, 1080);
+const std::array<QPoint, 4> kForm = {QPoint(130, 390), QPoint(50, 500), QPoint(50, 110), QPoint(264, 22)};
+const std::array<QPoint, 4> kOrigin = {QPoint(0, 0), QPoint(0, 0), QPoint(0, 0), QPoint(0, 0)};
+constexpr std::array<bool, 4> kAll = {true, true, true, true};
+
+TEST(OptionsDecode, AppliesFlagsPositionsAndSteps) {
+    const std::vector<DecodeCase> cases = {
+        {"form record", kFormRecord, kFullHd, flagsAndPositions("NSNN", kForm, 0), kAll},
+        {"second character N unlocks", "NNNN013003900050050000500110026400220000", kFullHd,
+         flagsAndPositions("NNNN", kForm, 0), kAll},
+        {"flags compare with S exactly", "sSxS013003900050050000500110026400220000", kFullHd,
+         flagsAndPositions("NSNS", kForm, 0), kAll},
+        {"left 1920 on a 1920 screen is applied", "NSNN013003900050050019200110026400220000", kFullHd,
+         flagsAndPositions("NSNN", {QPoint(130, 390), QPoint(50, 500), QPoint(1920, 110), QPoint(264, 22)}, 0),
+         kAll},
+        {"left 1921 is not, the others still are", "NSNN013003900050050019210110026400220000", kFullHd,
+         flagsAndPositions("NSNN", {QPoint(130, 390), QPoint(50, 500), QPoint(31, 32), QPoint(264, 22)}, 0),
+         {true, true, false, true}},
+        {"top equal to the screen height is applied, one more is not", "NSNN013010800050108100500110026400220000",
+         kFullHd, flagsAndPositions("NSNN", {QPoint(130, 1080), QPoint(21, 22), QPoint(50, 110), QPoint(264, 22)}, 0),
+         {true, false, true, true}},
+        {"negative stored position keeps the panel", "NSNN-0010390005005000050011002640022000", kFullHd,
+         flagsAndPositions("NSNN", {QPoint(11, 12), QPoint(50, 500), QPoint(50, 110), QPoint(264, 22)}, 0),
+         {false, true, true, true}},
+        {"two enlarge steps", "NSNN013003900050050000500110026400220002", kFullHd, flagsAndPositions("NSNN", kForm, 2),
+         kAll},
+        {"negative steps as written now", "NSNN01300390005005000050011002640022-005", kFullHd,
+         flagsAndPositions("NSNN", kForm, -5), kAll},
+        // Short records: missing characters read as 0, so the panels go to (0, 0).
+        {"four characters only", "SNSS", kFullHd, flagsAndPositions("SNSS", kOrigin, 0), kAll},
+        {"empty record", "", kFullHd, flagsAndPositions("NNNN", kOrigin, 0), kAll},
+        {"record cut inside a field", "NSNN013003", kFullHd,
+         flagsAndPositions("NSNN", {QPoint(130, 3), QPoint(0, 0), QPoint(0, 0), QPoint(0, 0)}, 0), kAll},
+        {"record cut inside the step count", "NSNN0130039000500500005001100264002200", kFullHd,
+         flagsAndPositions("NSNN", kForm, 0), kAll},
+        // Older records wrote a negative or five-digit value with five characters,
+        // shifting every later field; their slices read exactly as they always did
+        // (a misread step count is then held within its bounds).
+        {"old trailing negative step count reads 0", "NSNN01300390005005000050011002640022-0005", kFullHd,
+         flagsAndPositions("NSNN", kForm, 0), kAll},
+        {"old negative left shifts the fields", "NSNN-000503900050050000500110026400220000", kFullHd,
+         // slices -000 5039 | 0005 0050 | 0005 0011 | 0026 4002 | 2000
+         flagsAndPositions("NSNN", {QPoint(11, 12), QPoint(5, 50), QPoint(5, 11), QPoint(41, 42)}, 999),
+         {false, true, true, false}},
+        {"old five-digit top", "NSNN0130039000500500005001100264100000000", kFullHd,
+         flagsAndPositions("NSNN", {QPoint(130, 390), QPoint(50, 500), QPoint(50, 110), QPoint(264, 1000)}, 0),
+         kAll},
+        // A stored count beyond the bounds is held within them.
+        {"step count above the bound", "NSNN013003900050050000500110026400229999", kFullHd,
+         flagsAndPositions("NSNN", kForm, 999), kAll},
+        {"step count below the bound", "NSNN01300390005005000050011002640022-999", kFullHd,
+         flagsAndPositions("NSNN", kForm, -31), kAll},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const options::Loaded l = options::decode(c.record, c.screen, current());
+        EXPECT_EQ(l.opt.clickMode, c.expected.clickMode);
+        EXPECT_EQ(l.opt.locked, c.expected.locked);
+        EXPECT_EQ(l.opt.menuPinned, c.expected.menuPinned);
+        EXPECT_EQ(l.opt.sumMode, c.expected.sumMode);
+        EXPECT_EQ(l.opt.pos, c.expected.pos);
+        EXPECT_EQ(l.posApplied, c.applied);
+        EXPECT_EQ(l.opt.sizeSteps, c.expected.sizeSteps);
+    }
+}
+
+TEST(OptionsDecode, WhatIsWrittenReadsBack) {
+    const std::vector<Options> cases = {
+        options::formDefaults(),
+        flagsAndPositions("SNSS", {QPoint(0, 0), QPoint(1920, 1080), QPoint(7, 900), QPoint(280, 30)}, -31),
+        flagsAndPositions("NSSN", {QPoint(1, 1), QPoint(2, 2), QPoint(3, 3), QPoint(4, 4)}, 999),
+    };
+    for (const auto& o : cases) {
+        const options::Loaded l = options::decode(options::encode(o), kFullHd, current());
+        EXPECT_EQ(options::encode(l.opt), options::encode(o));
+        EXPECT_EQ(l.posApplied, kAll);
+    }
+}
+
+// --- statements --------------------------------------------------------------
+
+TEST(OptionsStatements, QueryDeleteAndInsert) {
+    EXPECT_STREQ(options::kSelect, "select * from CONSTANTE where chave=\"OPCOES\"");
+    EXPECT_STREQ(options::kDelete, "delete from CONSTANTE where chave=\"OPCOES\"");
+    EXPECT_EQ(options::insertStatement(kFormRecord),
+              "insert into CONSTANTE (chave,valor) values (\"OPCOES\",\"NSNN013003900050050000500110026400220000\")");
+    EXPECT_NO_THROW(options::insertStatement("NSNN01300390005005000050011002640022-005"));
+}
+
+TEST(OptionsStatements, InsertRefusesTextThatCouldLeaveTheLiteral) {
+    for (const char* bad : {"NSNN\"); drop table ESTADO; --", "NS NN", "NSNN'", "NSNN\xE3"})
+        EXPECT_THROW(options::insertStatement(bad), std::invalid_argument) << bad;
+}
+
+} // namespace
