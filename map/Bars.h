@@ -1,0 +1,37 @@
+#pragma once
+// National totals and the arithmetic of the three share bars.
+//
+// Totals and running sums are single precision on purpose: a population sum
+// above 16 777 216 is held, and shown, rounded to what a float can represent.
+
+#include <array>
+
+namespace storage {
+class Database;
+}
+
+namespace bars {
+
+inline constexpr int kFull = 201; // full bar height in pixels
+inline constexpr int kPop = 0, kArea = 1, kPib = 2;
+
+inline constexpr const char* kTotalsSql =
+    "select sum(populacao) as p,sum(area) as a,sum(pib) as pi from ESTADO where codigo_estado<>0";
+
+struct Totals {
+    std::array<float, 3> v{180000000.0f, 2000000.0f, 999999.0f}; // population, area, PIB (R$ milhões)
+};
+
+// Sums of ESTADO over every unit with a code. Throws numbers::ParseError on an empty sum.
+Totals readTotals(storage::Database& db);
+
+// The height after adding a figure: height + round(figure / total * 201), at most 201.
+int grow(int height, double figure, float total);
+
+struct Running {
+    std::array<int, 3> heights{};
+    std::array<float, 3> sums{};
+    void zero() { *this = Running{}; }
+};
+
+} // namespace bars

@@ -1,0 +1,16 @@
+#pragma once
+// The pictures of the map screen, compiled into the program.
+
+#include <QImage>
+#include <QSize>
+
+namespace pictures {
+
+// The key map, 633 x 600, RGB32.
+QImage keyMap();
+// A picture by file name; a blank one of `size` if it is missing.
+QImage load(const char* name, QSize size);
+// The title strip picture, 215 x 32.
+QImage title();
+
+} // namespace pictures

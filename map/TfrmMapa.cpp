@@ -1,0 +1,265 @@
+#include "map/TfrmMapa.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "map/Pictures.h"
+#include "platform/FloodFill.h"
+#include "platform/widgets/Guard.h"
+#include "platform/widgets/ImageBox.h"
+#include "platform/widgets/ImageButton.h"
+#include "platform/widgets/MessageBox.h"
+#include "storage/Database.h"
+#include "storage/Text.h"
+
+namespace {
+
+const char* const kMissingDb = "O banco de dados \"Veluma.db\" não foi encontrado na pasta do programa.\n"
+                               "O programa vai funcionar parcialmente.";
+
+QFont formFont(bool bold = false) {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(11);
+    f.setBold(bold);
+    return f;
+}
+
+void setBackground(QWidget* w, QColor c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+QFrame* makePanel(QWidget* parent, const char* name, QRect geometry, QColor colour) {
+    auto* p = new QFrame(parent);
+    p->setObjectName(QString::fromLatin1(name));
+    p->setGeometry(geometry);
+    setBackground(p, colour);
+    return p;
+}
+
+ImageBox* makeImage(QWidget* parent, const char* name, QRect geometry, const QImage& img) {
+    auto* i = new ImageBox(parent);
+    i->setObjectName(QString::fromLatin1(name));
+    i->setGeometry(geometry);
+    i->setPicture(img);
+    return i;
+}
+
+} // namespace
+
+TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmMapa"));
+    setWindowTitle(QString::fromLatin1(folders::kProductName));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setBackground(this, Qt::black);
+    setMouseTracking(true);
+
+    m_folders = folders::setUp(folders::kProductName, programFolder, [this](const std::string& msg) {
+        msgbox::inform(this, QString::fromUtf8(msg.c_str()));
+    });
+    folders::setCurrent(m_folders);
+
+    m_keymap = pictures::keyMap();
+    m_units = unitmap::UnitTable::build(m_keymap);
+    m_filler = std::make_unique<platform::RegionFiller>(m_keymap, m_units.border);
+    m_marker = pictures::load("capi.png", QSize(4, 4)).convertToFormat(QImage::Format_RGB32);
+
+    createControls();
+
+    for (ImageBox* h : {imgMover1, imgMover2, imgMover3, imgMover4}) h->hide();
+    m_locked = true;
+
+    if (QFileInfo::exists(QString::fromStdString(m_folders.dbPath))) {
+        try {
+            m_db = std::make_unique<storage::Database>(m_folders.dbPath);
+            m_dbAvailable = true;
+        } catch (const storage::Error& e) {
+            msgbox::error(this, QString::fromUtf8(e.what()));
+        }
+    } else {
+        msgbox::inform(this, QString::fromUtf8(kMissingDb));
+    }
+
+    m_totals = bars::Totals{};
+    lblSelecionados->clear();
+    guarded(this, [this] { nationalTotalsReload(); });
+    colourRegions();
+    m_unit = 0;
+    m_region = 0;
+    imgMapa1->move(0, 0);
+    imgMapa2->move(0, 0);
+    for (QLabel* l : {lbla, lblp, lblPi, lblFTP}) l->clear();
+    m_menuPinned = false;
+    m_clickMode = false;
+
+    int steps = 0;
+    guarded(this, [&] { steps = optionsLoad(); });
+    sizeStep(steps);
+    Panel1->lower();
+    qApp->installEventFilter(this);
+}
+
+TfrmMapa::~TfrmMapa() = default;
+
+const QImage& TfrmMapa::displayedMap() const { return imgMapa1->picture(); }
+
+void TfrmMapa::createControls() {
+    // Title strip, behind everything else.
+    Panel1 = makePanel(this, "Panel1", {300, 0, 215, 32}, Qt::black);
+    imgTitulo = makeImage(Panel1, "imgTitulo", {0, 0, 215, 32}, pictures::title());
+
+    lblFTP = new QLabel(this);
+    lblFTP->setObjectName(QStringLiteral("lblFTP"));
+    lblFTP->setGeometry(296, 32, 73, 24);
+    lblFTP->setStyleSheet(QStringLiteral("color: rgb(202, 232, 255); background: black;"));
+
+    imgCapi = makeImage(this, "imgCapi", {73, 296, 4, 4}, m_marker);
+    imgCapi->hide();
+
+    createMap();
+    createRegions();
+    createDados();
+    createBarras();
+    createMenu();
+}
+
+QLabel* TfrmMapa::makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y,
+                            QColor colour, bool bold) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(formFont(bold));
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    l->setPalette(pal);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+void TfrmMapa::createMap() {
+    pnlMapas = makePanel(this, "pnlMapas", {264, 22, 633, 600}, Qt::black);
+    imgMapa2 = makeImage(pnlMapas, "imgMapa2", {0, 0, 633, 600}, m_keymap);
+    imgMapa2->setStretch(true);
+    imgMapa1 = makeImage(pnlMapas, "imgMapa1", {0, 0, 633, 600}, m_keymap.convertToFormat(QImage::Format_RGB32));
+    imgMapa1->setStretch(true);
+    imgMapa1->setMouseTracking(true);
+    imgMover4 = makeImage(pnlMapas, "imgMover4", {0, 0, 20, 20}, pictures::load("mover.png", QSize(20, 20)));
+
+    cmdSetaCima = new ImageButton(pictures::load("seta_cima.png", QSize(17, 15)), false, pnlMapas);
+    cmdSetaCima->setObjectName(QStringLiteral("cmdSetaCima"));
+    cmdSetaCima->setGeometry(22, 0, 19, 15);
+    cmdSetaCima->hide();
+    connect(cmdSetaCima, &QAbstractButton::clicked, this, [this] { guarded(this, [this] { cmdSetaCimaClick(); }); });
+    cmdSetaBaixo = new ImageButton(pictures::load("seta_baixo.png", QSize(17, 15)), false, pnlMapas);
+    cmdSetaBaixo->setObjectName(QStringLiteral("cmdSetaBaixo"));
+    cmdSetaBaixo->setGeometry(22, 16, 19, 15);
+    cmdSetaBaixo->hide();
+    connect(cmdSetaBaixo, &QAbstractButton::clicked, this,
+            [this] { guarded(this, [this] { cmdSetaBaixoClick(); }); });
+}
+
+void TfrmMapa::createRegions() {
+    pnlRegioes = makePanel(this, "pnlRegioes", {130, 390, 154, 106}, QColor(0, 64, 64));
+    imgRegioes = makeImage(pnlRegioes, "imgRegioes", {0, 0, 153, 105}, pictures::load("regioes.png", QSize(153, 105)));
+    static const char* const labelNames[] = {"", "Label5", "Label6", "Label7", "Label8", "Label9"};
+    static const char* const panelNames[] = {"", "pnl1", "pnl2", "pnl3", "pnl4", "pnl5"};
+    for (int r = 1; r <= unitmap::kRegions; ++r) {
+        const int top = 4 + 20 * (r - 1);
+        lblRegiao[r] = makeLabel(pnlRegioes, labelNames[r], QString::fromUtf8(unitmap::regionName(r)), 8, top,
+                                 Qt::white, true);
+        pnlRegiao[r] = makePanel(pnlRegioes, panelNames[r], {104, top, 25, 17}, Qt::black);
+        pnlRegiao[r]->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        pnlRegiao[r]->setMouseTracking(true);
+        pnlRegiao[r]->setCursor(Qt::PointingHandCursor);
+    }
+    imgMover1 = makeImage(pnlRegioes, "imgMover1", {133, 80, 20, 20}, pictures::load("mover.png", QSize(20, 20)));
+}
+
+void TfrmMapa::createDados() {
+    pnlDados2 = makePanel(this, "pnlDados2", {50, 500, 316, 91}, Qt::black);
+    imgDados = makeImage(pnlDados2, "imgDados", {0, 0, 316, 92}, pictures::load("dados.png", QSize(316, 92)));
+    const QColor red(255, 0, 0), green(0, 128, 0), silver(192, 192, 192);
+    Label1 = makeLabel(pnlDados2, "Label1", QStringLiteral("Estado"), 8, 8, red, true);
+    lblTitGovernador = makeLabel(pnlDados2, "lblTitGovernador", QStringLiteral("Governador"), 8, 24, red, true);
+    Label3 = makeLabel(pnlDados2, "Label3", QStringLiteral("Cidade"), 8, 48, green, true);
+    lblTitPrefeito = makeLabel(pnlDados2, "lblTitPrefeito", QStringLiteral("Prefeito"), 8, 64, green, true);
+    lblTitPartido = makeLabel(pnlDados2, "lblTitPartido", QStringLiteral("Partido"), 256, 8, silver, true);
+    struct Fixed {
+        QLabel** label;
+        const char* name;
+        QRect geometry;
+    };
+    const Fixed fixed[] = {
+        {&lblEstad, "lblEstad", {56, 8, 201, 13}},          {&lblGovernador, "lblGovernador", {80, 24, 169, 13}},
+        {&lblCapita, "lblCapita", {56, 48, 217, 13}},       {&lblPrefeito, "lblPrefeito", {56, 64, 193, 13}},
+        {&lblPartidoGov, "lblPartidoGov", {260, 24, 49, 13}}, {&lblPartidoPref, "lblPartidoPref", {260, 64, 49, 13}},
+    };
+    for (const Fixed& f : fixed) {
+        *f.label = makeLabel(pnlDados2, f.name, QStringLiteral("xxx"), 0, 0, Qt::white, false);
+        (*f.label)->setGeometry(f.geometry);
+    }
+    imgMover2 = makeImage(pnlDados2, "imgMover2", {296, 72, 20, 20}, pictures::load("mover.png", QSize(20, 20)));
+    pnlDados2->hide();
+}
+
+void TfrmMapa::createBarras() {
+    pnlBarras = makePanel(this, "pnlBarras", {50, 110, 233, 273}, Qt::black);
+    pnlBarras->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pnlBarras->setMouseTracking(true);
+    Image5 = makeImage(pnlBarras, "Image5", {24, -40, 225, 257}, QImage());
+
+    static const char* const trackPictures[] = {"track_pop.png", "track_area.png", "track_pib.png"};
+    static const char* const trackNames[] = {"imgGrafico1", "imgGrafico2", "imgGrafico3"};
+    static const int trackX[] = {48, 120, 184};
+    for (int i = 0; i < 3; ++i)
+        imgGrafico[i] = makeImage(pnlBarras, trackNames[i], {trackX[i], 17, 17, 200},
+                                  pictures::load(trackPictures[i], QSize(17, 200)));
+
+    static const char* const barNames[] = {"lblPop", "lblArea", "lblPib"};
+    static const char* const frameNames[] = {"lblPop2", "lblArea2", "lblPib2"};
+    static const int barX[] = {40, 112, 176};
+    static const int frameX[] = {80, 152, 216};
+    const QColor barColour[] = {QColor(180, 101, 101), QColor(255, 179, 101), QColor(179, 101, 255)};
+    for (int i = 0; i < 3; ++i) {
+        barFrame[i] = new QWidget(pnlBarras);
+        barFrame[i]->setObjectName(QString::fromLatin1(frameNames[i]));
+        barFrame[i]->setGeometry(frameX[i], 16, 17, 201);
+        barFrame[i]->hide();
+        bar[i] = makePanel(pnlBarras, barNames[i], {barX[i], 16, 17, 201}, barColour[i]);
+        bar[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    }
+    lblPop = bar[0];
+    lblArea = bar[1];
+    lblPib = bar[2];
+
+    makeLabel(pnlBarras, "Label10", QStringLiteral("População"), 12, 220, Qt::white, true);
+    makeLabel(pnlBarras, "Label11", QStringLiteral("Área"), 102, 220, Qt::white, true);
+    makeLabel(pnlBarras, "Label14", QStringLiteral("PIB"), 172, 220, Qt::white, true);
+
+    static const char* const sumNames[] = {"lblp", "lbla", "lblPi"};
+    static const QRect sumGeometry[] = {{8, 232, 73, 17}, {88, 232, 57, 17}, {152, 232, 57, 17}};
+    for (int i = 0; i < 3; ++i) {
+        sumLabel[i] = makeLabel(pnlBarras, sumNames[i], QString(), 0, 0, Qt::white, false);
+        sumLabel[i]->setGeometry(sumGeometry[i]);
+        sumLabel[i]->setAlignment(Qt::AlignCenter);
+        setBackground(sumLabel[i], QColor(128, 128, 128));
+    }
+    lblp = sumLabel[0];
+    lbla = sumLabel[1];
+    lblPi = sumLabel[2];
+
+    lblSelecionados = makeLabel(pnlBarras, "lblSelecionados", QString(), 16, 252, Qt::yellow, true);
+    imgMover3 = makeImage(pnlBarras, "imgMover3", {212, 232, 20, 20}, pictures::load("mover.png", QSize(20, 20)));
+}
+
+void TfrmMapa::colourRegions() {
+    for (int r = 1; r <= unitmap::kRegions; ++r) setBackground(pnlRegiao[r], QColor(unitmap::regionColour(r)));
+}
+
+void TfrmMapa::paintEvent(QPaintEvent*) {}

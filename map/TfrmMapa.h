@@ -1,0 +1,207 @@
+#pragma once
+// The map screen: a borderless black window with the map of Brazil, the
+// regions legend, the unit data panel, the share bars and the side menu.
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/Folders_Fun.h"
+#include "map/Bars.h"
+#include "map/UnitData.h"
+#include "map/UnitTable.h"
+
+class QFrame;
+class QLabel;
+class ImageBox;
+class ImageButton;
+namespace storage {
+class Database;
+}
+namespace platform {
+class RegionFiller;
+}
+
+class TfrmMapa : public QWidget {
+    Q_OBJECT
+public:
+    // Runs the whole creation: folders, unit table, database, totals, options, first size step.
+    // `programFolder` is where the executable lives (tests pass a temporary folder).
+    explicit TfrmMapa(const std::string& programFolder, QWidget* parent = nullptr);
+    ~TfrmMapa() override;
+
+    // Length of each pause of the flash; 70 ms in the program, 0 in tests and benchmarks.
+    int flashPauseMs = 70;
+
+    // --- state read by tests and other screens
+    bool databaseAvailable() const { return m_dbAvailable; }
+    storage::Database* database() const { return m_db.get(); }
+    const folders::Folders& folderValues() const { return m_folders; }
+    const unitmap::UnitTable& unitTable() const { return m_units; }
+    const bars::Totals& totals() const { return m_totals; }
+    const bars::Running& running() const { return m_bars; }
+    const unitdata::Figures& figures(int slot) const { return m_figures[slot]; }
+    int highlightedUnit() const { return m_unit; }     // 0 = none
+    int highlightedRegion() const { return m_region; } // 0 = none
+    int selectionCount() const { return m_count; }
+    bool selected(int point) const { return m_selected[point]; }
+    bool clickMode() const { return m_clickMode; }
+    bool sumMode() const { return m_sumMode; }
+    bool layoutLocked() const { return m_locked; }
+    bool menuPinned() const { return m_menuPinned; }
+    int sizeSteps() const { return m_sizeSteps; }
+    float mapScale() const { return m_scale; }
+    const QImage& displayedMap() const;
+
+    // --- operations shared with the menu, the keys and the other screens
+    void unitPick();
+    void regionPick(int region);
+    void highlightClearing();
+    void selectionReset();
+    void nationalTotalsReload();
+    void barUpdate(int slot);
+    void barReset();
+    void unitDataRead(int slot, bool full);
+    void sizeStep(int n);
+    void defaultLayout();
+    void layoutLockToggle();
+    int optionsLoad(); // returns the stored size-step count
+    void optionsSave();
+    void versionCheck();
+    void leaveProgram();
+
+    // --- handlers
+    void spdSomarClick();
+    void spdClicavelClick();
+    void spdLockClick();
+    void spdMenuFixoClick();
+    void cmdPosicoesDefaultClick();
+    void spdBaixarClick();
+    void spdSairClick();
+    void cmdSetaCimaClick();
+    void cmdSetaBaixoClick();
+    void FormKeyDown(int key, Qt::KeyboardModifiers mods);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void createControls();
+    void createMenu();
+    void createMap();
+    void createRegions();
+    void createDados();
+    void createBarras();
+    QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, QColor colour,
+                      bool bold);
+    void colourRegions();
+    void showDataPanel(const unitdata::Panel& p);
+    void setBar(int bar, int top, int height);
+    void pause();
+    void repaintMap();
+    void fill(QPoint at, QRgb colour, bool hatch);
+    void drawMarker(QPoint at);
+    void menuCloseRule();
+    bool isMenuPart(QObject* o) const;
+    bool panelMove(QWidget* panel, QMouseEvent* e);
+
+public:
+    // Controls, named as on the form.
+    QWidget* Panel1 = nullptr;
+    ImageBox* imgTitulo = nullptr;
+    QFrame* pnlMenu1 = nullptr;
+    ImageBox* imgMenu = nullptr;
+    QFrame* pnlMenu2 = nullptr;
+    ImageButton* spdSomar = nullptr;
+    ImageButton* spdClicavel = nullptr;
+    ImageButton* spdLock = nullptr;
+    ImageButton* spdMenuFixo = nullptr;
+    ImageButton* cmdPosicoesDefault = nullptr;
+    ImageButton* spdUrna = nullptr;
+    ImageButton* cmdEdicao = nullptr;
+    ImageButton* spdBaixar = nullptr;
+    ImageButton* spdInfo = nullptr;
+    ImageButton* spdSair = nullptr;
+
+    QFrame* pnlMapas = nullptr;
+    ImageBox* imgMapa1 = nullptr;
+    ImageBox* imgMapa2 = nullptr;
+    ImageBox* imgMover4 = nullptr;
+    ImageButton* cmdSetaCima = nullptr;
+    ImageButton* cmdSetaBaixo = nullptr;
+
+    QFrame* pnlRegioes = nullptr;
+    ImageBox* imgRegioes = nullptr;
+    std::array<QLabel*, 6> lblRegiao{}; // Label5..Label9 for regions 1..5
+    std::array<QFrame*, 6> pnlRegiao{}; // pnl1..pnl5
+    ImageBox* imgMover1 = nullptr;
+
+    QFrame* pnlDados2 = nullptr;
+    ImageBox* imgDados = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblTitGovernador = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* lblTitPrefeito = nullptr;
+    QLabel* lblTitPartido = nullptr;
+    QLabel* lblEstad = nullptr;
+    QLabel* lblGovernador = nullptr;
+    QLabel* lblCapita = nullptr;
+    QLabel* lblPrefeito = nullptr;
+    QLabel* lblPartidoGov = nullptr;
+    QLabel* lblPartidoPref = nullptr;
+    ImageBox* imgMover2 = nullptr;
+
+    QFrame* pnlBarras = nullptr;
+    ImageBox* Image5 = nullptr;
+    std::array<ImageBox*, 3> imgGrafico{};
+    QFrame* lblPop = nullptr;
+    QFrame* lblArea = nullptr;
+    QFrame* lblPib = nullptr;
+    std::array<QFrame*, 3> bar{};      // lblPop, lblArea, lblPib
+    std::array<QWidget*, 3> barFrame{}; // lblPop2, lblArea2, lblPib2 (hidden)
+    QLabel* lblp = nullptr;
+    QLabel* lbla = nullptr;
+    QLabel* lblPi = nullptr;
+    std::array<QLabel*, 3> sumLabel{}; // lblp, lbla, lblPi
+    QLabel* lblSelecionados = nullptr;
+    ImageBox* imgMover3 = nullptr;
+
+    QLabel* lblFTP = nullptr;
+    ImageBox* imgCapi = nullptr;
+
+private:
+    folders::Folders m_folders;
+    std::unique_ptr<storage::Database> m_db;
+    bool m_dbAvailable = false;
+    unitmap::UnitTable m_units;
+    QImage m_keymap; // picture of imgMapa2, never painted on
+    std::unique_ptr<platform::RegionFiller> m_filler;
+    QImage m_marker;
+
+    bars::Totals m_totals;
+    bars::Running m_bars;
+    std::array<unitdata::Figures, unitmap::kPoints + 1> m_figures{};
+
+    QPoint m_pointer;
+    int m_unit = 0;   // highlighted slot, 0 = none
+    int m_region = 0; // highlighted region, 0 = none
+    std::array<bool, unitmap::kPoints + 1> m_selected{};
+    int m_count = 0;
+
+    bool m_clickMode = false;
+    bool m_sumMode = false;
+    bool m_locked = true;
+    bool m_menuPinned = false;
+    int m_sizeSteps = 0;
+    float m_scale = 1.0f;
+
+    bool m_pressIsDouble = false;
+    QWidget* m_dragging = nullptr;
+    QPoint m_dragOffset;
+};

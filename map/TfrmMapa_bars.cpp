@@ -1,0 +1,86 @@
+// The map screen: the unit data panel, the national totals and the share bars.
+#include <QFrame>
+#include <QLabel>
+
+#include "map/TfrmMapa.h"
+#include "platform/widgets/ImageBox.h"
+#include "storage/Database.h"
+#include "storage/Numbers.h"
+#include "storage/Text.h"
+
+void TfrmMapa::unitDataRead(int slot, bool full) {
+    if (!m_dbAvailable) return;
+    const int code = m_units.code[slot];
+    if (!full) {
+        m_figures[slot] = unitdata::readFigures(*m_db, code);
+        return;
+    }
+    const unitdata::Panel p = unitdata::readUnit(*m_db, code, m_figures[slot]);
+    showDataPanel(p);
+}
+
+void TfrmMapa::showDataPanel(const unitdata::Panel& p) {
+    lblEstad->setText(text::toWidget(p.estado));
+    lblCapita->setText(text::toWidget(p.capital));
+    lblGovernador->setText(text::toWidget(p.governor));
+    const bool gov = !p.governor.empty();
+    lblTitGovernador->setVisible(gov);
+    lblPartidoGov->setVisible(gov);
+    lblPartidoGov->setText(text::toWidget(p.governorParty));
+    lblPartidoGov->setToolTip(text::toWidget(p.governorPartyName));
+    lblPrefeito->setText(text::toWidget(p.mayor));
+    const bool mayor = !p.mayor.empty();
+    lblTitPrefeito->setVisible(mayor);
+    lblPartidoPref->setVisible(mayor);
+    lblPartidoPref->setText(text::toWidget(p.mayorParty));
+    lblPartidoPref->setToolTip(text::toWidget(p.mayorPartyName));
+    lblTitPartido->setVisible(gov || mayor);
+}
+
+void TfrmMapa::nationalTotalsReload() {
+    if (!m_dbAvailable) return;
+    m_totals = bars::readTotals(*m_db);
+}
+
+void TfrmMapa::setBar(int i, int top, int height) {
+    bar[i]->setGeometry(bar[i]->x(), top, bar[i]->width(), height);
+}
+
+void TfrmMapa::barUpdate(int s) {
+    if (!m_dbAvailable) return;
+    if (!m_sumMode) m_bars.zero();
+    if (!m_selected[s]) {
+        const unitdata::Figures& f = m_figures[s];
+        if (f.pib == 0 || f.area == 0 || f.population == 0) unitDataRead(s, false);
+        const double figure[3] = {m_figures[s].population, m_figures[s].area, m_figures[s].pib};
+        for (int i = 0; i < 3; ++i) {
+            int& h = m_bars.heights[i];
+            h = bars::grow(h, figure[i], m_totals.v[i]);
+            setBar(i, barFrame[i]->y() + bars::kFull - h, h);
+            m_bars.sums[i] += static_cast<float>(figure[i]);
+            sumLabel[i]->setText(numbers::grouped(m_bars.sums[i], i == bars::kPib ? 2 : 0));
+            imgGrafico[i]->repaint();
+        }
+        pnlBarras->repaint();
+        if (m_sumMode) {
+            m_selected[s] = true;
+            ++m_count;
+            if (m_count == 26) {
+                for (int i : {bars::kPib, bars::kPop}) {
+                    setBar(i, barFrame[i]->y(), bars::kFull);
+                    bar[i]->repaint();
+                }
+            }
+        } else {
+            m_count = 1;
+        }
+    }
+    lblSelecionados->setText(QStringLiteral("Estados: ") + QString::number(m_count));
+    lblSelecionados->adjustSize();
+}
+
+void TfrmMapa::barReset() {
+    for (int i = 0; i < 3; ++i) setBar(i, barFrame[i]->y() + 200, 1);
+    m_bars.zero();
+    for (QLabel* l : {lbla, lblp, lblPi}) l->clear();
+}

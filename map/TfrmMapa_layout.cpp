@@ -1,0 +1,131 @@
+// The map screen: movable panels, the size steps of the map and the options record.
+#include <QFrame>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "map/OptionsRecord.h"
+#include "map/TfrmMapa.h"
+#include "platform/widgets/ImageBox.h"
+#include "platform/widgets/ImageButton.h"
+#include "storage/Database.h"
+
+namespace {
+constexpr int kMapWidth = 633;
+constexpr int kMapHeight = 600;
+} // namespace
+
+void TfrmMapa::layoutLockToggle() {
+    for (QWidget* w : std::initializer_list<QWidget*>{imgMover1, imgMover2, imgMover3, imgMover4, cmdSetaCima,
+                                                       cmdSetaBaixo})
+        w->setVisible(m_locked);
+    m_locked = !m_locked;
+}
+
+// Follows the pointer from the press on a panel or its handle until the release.
+bool TfrmMapa::panelMove(QWidget* panel, QMouseEvent* e) {
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+        if (m_locked) return false;
+        if (panel == pnlMapas)
+            pnlMapas->lower();
+        else
+            panel->raise();
+        Panel1->lower();
+        m_dragging = panel;
+        m_dragOffset = e->globalPosition().toPoint() - panel->pos();
+        return true;
+    case QEvent::MouseMove:
+        if (e->buttons() == Qt::NoButton) break;
+        panel->move(e->globalPosition().toPoint() - m_dragOffset);
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (e->buttons() != Qt::NoButton) return true;
+        m_dragging = nullptr;
+        if (panel == pnlMapas) {
+            pnlMapas->lower();
+            Panel1->lower();
+        }
+        return true;
+    default: break;
+    }
+    m_dragging = nullptr;
+    return false;
+}
+
+void TfrmMapa::sizeStep(int n) {
+    const int steps = options::clampSizeSteps(m_sizeSteps + n);
+    n = steps - m_sizeSteps;
+    m_sizeSteps = steps;
+    const QSize size(imgMapa1->width() + 17 * n, imgMapa1->height() + 16 * n);
+    imgMapa1->resize(size);
+    imgMapa2->resize(size);
+    m_scale = static_cast<float>(kMapWidth) / static_cast<float>(imgMapa2->width());
+    pnlMapas->resize(imgMapa1->size());
+    imgMapa1->setPicture(m_keymap.copy());
+    selectionReset();
+}
+
+void TfrmMapa::cmdSetaCimaClick() { sizeStep(1); }
+
+void TfrmMapa::cmdSetaBaixoClick() { sizeStep(-1); }
+
+void TfrmMapa::defaultLayout() {
+    sizeStep(-m_sizeSteps);
+    pnlBarras->move(50, 110);
+    pnlRegioes->move(pnlBarras->x() + pnlBarras->width() - pnlRegioes->width(), 390);
+    pnlDados2->move(50, 500);
+    pnlMapas->move(280, 30);
+}
+
+int TfrmMapa::optionsLoad() {
+    if (!m_dbAvailable) return 0;
+    const storage::Result r = m_db->query(options::kSelect);
+    if (r.atEnd()) return 0;
+    const std::string record = r.fieldText("valor");
+
+    options::Options current;
+    current.clickMode = m_clickMode;
+    current.locked = m_locked;
+    current.menuPinned = m_menuPinned;
+    current.sumMode = m_sumMode;
+    current.pos = {pnlRegioes->pos(), pnlDados2->pos(), pnlBarras->pos(), pnlMapas->pos()};
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->size() : QSize(1920, 1080);
+    const options::Loaded loaded = options::decode(record, screenSize, current);
+    const options::Options& o = loaded.opt;
+
+    m_clickMode = o.clickMode;
+    if (m_clickMode) spdClicavel->setPressed(true);
+    if (!o.locked) {
+        spdLock->setPressed(true);
+        for (QWidget* w : std::initializer_list<QWidget*>{imgMover1, imgMover2, imgMover3, imgMover4, cmdSetaCima,
+                                                           cmdSetaBaixo})
+            w->show();
+        m_locked = false;
+    }
+    m_menuPinned = o.menuPinned;
+    if (m_menuPinned) {
+        spdMenuFixo->setPressed(true);
+        pnlMenu2->show();
+    }
+    m_sumMode = o.sumMode;
+    if (m_sumMode) spdSomar->setPressed(true);
+    QWidget* const panels[] = {pnlRegioes, pnlDados2, pnlBarras, pnlMapas};
+    for (int i = 0; i < 4; ++i) panels[i]->move(o.pos[i]);
+    return o.sizeSteps;
+}
+
+void TfrmMapa::optionsSave() {
+    if (!m_dbAvailable) return;
+    options::Options o;
+    o.clickMode = m_clickMode;
+    o.locked = m_locked;
+    o.menuPinned = m_menuPinned;
+    o.sumMode = m_sumMode;
+    o.pos = {pnlRegioes->pos(), pnlDados2->pos(), pnlBarras->pos(), pnlMapas->pos()};
+    o.sizeSteps = m_sizeSteps;
+    const std::string record = options::encode(o);
+    m_db->execute(options::kDelete);
+    m_db->execute(options::insertStatement(record));
+}

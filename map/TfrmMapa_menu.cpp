@@ -1,0 +1,147 @@
+// The map screen: the side menu, its buttons, the keys, the version check and leaving.
+#include <QApplication>
+#include <QFrame>
+#include <QUrl>
+
+#include "map/Pictures.h"
+#include "map/TfrmMapa.h"
+#include "map/VersionCheck.h"
+#include "platform/Shell.h"
+#include "platform/widgets/Guard.h"
+#include "platform/widgets/ImageBox.h"
+#include "platform/widgets/ImageButton.h"
+
+void TfrmMapa::createMenu() {
+    pnlMenu1 = new QFrame(this);
+    pnlMenu1->setObjectName(QStringLiteral("pnlMenu1"));
+    pnlMenu1->setGeometry(0, 0, 49, 409);
+    pnlMenu1->setMouseTracking(true);
+    imgMenu = new ImageBox(pnlMenu1);
+    imgMenu->setObjectName(QStringLiteral("imgMenu"));
+    imgMenu->setGeometry(10, 100, 18, 71);
+    imgMenu->setPicture(pictures::load("menu.png", QSize(18, 71)));
+
+    pnlMenu2 = new QFrame(this);
+    pnlMenu2->setObjectName(QStringLiteral("pnlMenu2"));
+    pnlMenu2->setGeometry(2, 4, 40, 393);
+    pnlMenu2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pnlMenu2->setToolTip(QStringLiteral("Clique em uma das opções ou mova o mouse para fora"));
+    QPalette pal = pnlMenu2->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    pnlMenu2->setPalette(pal);
+    pnlMenu2->setAutoFillBackground(true);
+
+    struct Button {
+        ImageButton** button;
+        const char* name;
+        int top;
+        const char* hint;
+        const char* picture;
+        bool toggle;
+        void (TfrmMapa::*click)();
+    };
+    const Button buttons[] = {
+        {&spdSomar, "spdSomar", 7, "Somar ou Não Estados", "somar.png", true, &TfrmMapa::spdSomarClick},
+        {&spdClicavel, "spdClicavel", 43, "Clicável ou Passar Sobre", "clicavel.png", true,
+         &TfrmMapa::spdClicavelClick},
+        {&spdLock, "spdLock", 78, "Mover Objetos na Tela", "lock.png", true, &TfrmMapa::spdLockClick},
+        {&spdMenuFixo, "spdMenuFixo", 114, "Fixar o menu", "menufixo.png", true, &TfrmMapa::spdMenuFixoClick},
+        {&cmdPosicoesDefault, "cmdPosicoesDefault", 154, "Posições originais", "posicoes.png", false,
+         &TfrmMapa::cmdPosicoesDefaultClick},
+        {&spdUrna, "spdUrna", 198, "URNA - Guarde seus votos", "urna.png", false, nullptr},
+        {&cmdEdicao, "cmdEdicao", 238, "Editar Dados", "edicao.png", false, nullptr},
+        {&spdBaixar, "spdBaixar", 274, "Verificar Versão", "baixar.png", false, &TfrmMapa::spdBaixarClick},
+        {&spdInfo, "spdInfo", 309, "Informações", "info.png", false, nullptr},
+        {&spdSair, "spdSair", 345, "Sair", "sair.png", false, &TfrmMapa::spdSairClick},
+    };
+    for (const Button& b : buttons) {
+        const QSize size = b.toggle ? QSize(127, 30) : QSize(30, 30);
+        auto* btn = new ImageButton(pictures::load(b.picture, size), b.toggle, pnlMenu2);
+        btn->setObjectName(QString::fromLatin1(b.name));
+        btn->setGeometry(5, b.top, 31, 31);
+        btn->setToolTip(QString::fromUtf8(b.hint));
+        *b.button = btn;
+        if (b.click) {
+            const auto click = b.click;
+            connect(btn, &QAbstractButton::clicked, this, [this, click] { guarded(this, [&] { (this->*click)(); }); });
+        } else {
+            // The vote list, the editor and the information screen come with their own screens.
+            btn->setEnabled(false);
+        }
+    }
+    pnlMenu2->hide();
+}
+
+void TfrmMapa::menuCloseRule() {
+    if (!m_menuPinned) pnlMenu2->hide();
+}
+
+void TfrmMapa::spdSomarClick() {
+    m_sumMode = !m_sumMode;
+    selectionReset();
+}
+
+void TfrmMapa::spdClicavelClick() { m_clickMode = !m_clickMode; }
+
+void TfrmMapa::spdLockClick() { layoutLockToggle(); }
+
+void TfrmMapa::spdMenuFixoClick() { m_menuPinned = !m_menuPinned; }
+
+void TfrmMapa::cmdPosicoesDefaultClick() { defaultLayout(); }
+
+void TfrmMapa::spdBaixarClick() { versionCheck(); }
+
+void TfrmMapa::spdSairClick() { leaveProgram(); }
+
+void TfrmMapa::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
+    // Keypad digits have codes of their own on the original keyboard: they do nothing here.
+    const bool keypad = mods.testFlag(Qt::KeypadModifier);
+    auto flip = [](ImageButton* b) { b->setPressed(!b->isPressed()); };
+    switch (key) {
+    case Qt::Key_Escape: spdSairClick(); break;
+    case Qt::Key_F1:
+        if (spdInfo->isEnabled()) spdInfo->click();
+        break;
+    case Qt::Key_1:
+        if (keypad) break;
+        spdSomarClick();
+        flip(spdSomar);
+        break;
+    case Qt::Key_2:
+        if (keypad) break;
+        spdClicavelClick();
+        flip(spdClicavel);
+        break;
+    case Qt::Key_3:
+        if (keypad) break;
+        spdLockClick();
+        flip(spdLock);
+        break;
+    case Qt::Key_4:
+        if (!keypad && spdUrna->isEnabled()) spdUrna->click();
+        break;
+    case Qt::Key_5:
+        if (!keypad) spdBaixarClick();
+        break;
+    case Qt::Key_L: selectionReset(); break;
+    case Qt::Key_M:
+        pnlMenu2->setVisible(!pnlMenu2->isVisible());
+        m_menuPinned = pnlMenu2->isVisible();
+        break;
+    default: break;
+    }
+}
+
+void TfrmMapa::versionCheck() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::string counter = versioncheck::readVersionCounter();
+    if (counter.empty()) counter = "0";
+    shell::open(QUrl(versioncheck::versionCheckAddress(counter)));
+    QApplication::restoreOverrideCursor();
+}
+
+void TfrmMapa::leaveProgram() {
+    optionsSave();
+    showNormal();
+    QApplication::quit();
+}

@@ -1,0 +1,109 @@
+// The map screen: picking units and regions, highlighting and the selection reset.
+#include <QFrame>
+#include <QLabel>
+#include <QThread>
+
+#include "map/TfrmMapa.h"
+#include "platform/FloodFill.h"
+#include "platform/widgets/ImageBox.h"
+
+using platform::BrushStyle;
+using namespace unitmap;
+
+void TfrmMapa::pause() {
+    if (flashPauseMs > 0) QThread::msleep(static_cast<unsigned long>(flashPauseMs));
+}
+
+void TfrmMapa::repaintMap() { imgMapa1->repaint(); }
+
+void TfrmMapa::fill(QPoint at, QRgb colour, bool hatch) {
+    m_filler->fill(imgMapa1->canvas(), at, colour, hatch ? BrushStyle::DiagCross : BrushStyle::Solid);
+}
+
+void TfrmMapa::drawMarker(QPoint at) {
+    QImage& map = imgMapa1->canvas();
+    for (int y = 0; y < m_marker.height(); ++y)
+        for (int x = 0; x < m_marker.width(); ++x)
+            if (map.valid(at.x() + x, at.y() + y)) map.setPixel(at.x() + x, at.y() + y, m_marker.pixel(x, y));
+}
+
+void TfrmMapa::unitPick() {
+    const int s = hitTest(m_units, m_keymap, m_pointer, m_scale);
+    if (s == 0 || s == m_unit) return;
+    highlightClearing();
+    if (pnlDados2->isHidden()) pnlDados2->show();
+    if (m_sumMode && m_selected[s]) return;
+    m_unit = s;
+    unitDataRead(s, true);
+    const QPoint at = m_units.ref[s];
+    const QRgb colour = regionColour(m_units.region[s]);
+    if (s != kDistritoFederal) {
+        fill(at, colour, true);
+        repaintMap();
+        pause();
+        fill(at, kWhite, true);
+        repaintMap();
+        pause();
+        fill(at, colour, false);
+    }
+    if (s == kPara) fill(m_units.ref[kMarajo], colour, false);
+    if (s != kDistritoFederal) drawMarker(at);
+    repaintMap();
+    barUpdate(s);
+}
+
+void TfrmMapa::highlightClearing() {
+    if (m_sumMode) return;
+    m_count = 0;
+    if (m_unit == 0 && m_region == 0) return;
+    for (int n = 1; n <= kPoints; ++n)
+        if (n != kDistritoFederal) fill(m_units.ref[n], m_units.baseColour, false);
+    m_unit = 0;
+    m_region = 0;
+}
+
+void TfrmMapa::regionPick(int r) {
+    if (r == m_region) return;
+    highlightClearing();
+    if (pnlDados2->isVisible()) pnlDados2->hide();
+    const bool sumMode = m_sumMode;
+    m_sumMode = true;
+    const QRgb colour = regionColour(r);
+    for (int s = 1; s <= kSlots; ++s) {
+        if (m_units.region[s] != r) continue;
+        if (s != kDistritoFederal) fill(m_units.ref[s], colour, true);
+        repaintMap();
+    }
+    pause();
+    for (int s = 1; s <= kSlots; ++s) {
+        if (m_units.region[s] != r) continue;
+        if (s != kDistritoFederal) {
+            fill(m_units.ref[s], colour, false);
+            drawMarker(m_units.ref[s]);
+        }
+        barUpdate(s);
+        if (!sumMode) m_selected[s] = false;
+    }
+    if (r == 1) fill(m_units.ref[kMarajo], colour, false);
+    m_sumMode = sumMode;
+    if (!m_sumMode) m_bars.zero();
+    for (QLabel* l : {lblCapita, lblEstad, lblPrefeito, lblGovernador}) l->clear();
+    m_region = r;
+    repaintMap();
+}
+
+void TfrmMapa::selectionReset() {
+    for (int n = 1; n <= kPoints; ++n) {
+        if (n != kDistritoFederal) fill(m_units.ref[n], m_units.baseColour, false);
+        m_selected[n] = false;
+    }
+    repaintMap();
+    m_count = 0;
+    lblSelecionados->setText(QStringLiteral("Estados: 0"));
+    lblSelecionados->adjustSize();
+    m_unit = 0;
+    m_region = 0;
+    for (QLabel* l : {lblCapita, lblEstad, lblPrefeito, lblGovernador}) l->clear();
+    barReset();
+    if (pnlDados2->isVisible()) pnlDados2->hide();
+}

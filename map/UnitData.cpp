@@ -1,0 +1,111 @@
+#include "map/UnitData.h"
+
+#include "storage/Database.h"
+#include "storage/Numbers.h"
+#include "storage/Text.h"
+
+namespace unitdata {
+
+namespace {
+
+struct Party {
+    std::string sigla, nome;
+};
+
+Party readParty(storage::Database& db, const std::string& key) {
+    Party p;
+    const storage::Result r = db.query("select sigla,nome from PARTIDO where codigo=" + key);
+    if (!r.atEnd()) {
+        p.sigla = text::utf8Decode(r.fieldText("sigla"));
+        p.nome = text::utf8Decode(r.fieldText("nome"));
+    }
+    return p;
+}
+
+// The key is spliced into SQL below, so only plain decimal integers pass;
+// anything else (a damaged row) finds no party.
+std::string integerKey(const std::string& s) {
+    std::size_t i = (!s.empty() && s[0] == '-') ? 1 : 0;
+    if (i == s.size()) return "0";
+    for (std::size_t j = i; j < s.size(); ++j)
+        if (s[j] < '0' || s[j] > '9') return "0";
+    return s;
+}
+
+} // namespace
+
+std::string cityKey(const std::string& cityCode) {
+    return cityCode.size() > 2 ? cityCode.substr(2, 5) : std::string();
+}
+
+namespace {
+
+storage::Result queryEstado(storage::Database& db, const std::string& code) {
+    return db.query("select * from ESTADO where codigo_estado=" + code);
+}
+
+// A missing row leaves every figure empty, which the parsing refuses.
+Figures parseFigures(const storage::Result& r) {
+    std::string pib, area, populacao;
+    if (!r.atEnd()) {
+        pib = r.fieldText("pib");
+        area = r.fieldText("area");
+        populacao = r.fieldText("populacao");
+    }
+    Figures f;
+    f.population = numbers::parse(populacao);
+    f.area = numbers::parse(area);
+    f.pib = numbers::parse(pib) / 1000;
+    return f;
+}
+
+} // namespace
+
+Figures readFigures(storage::Database& db, int code) { return parseFigures(queryEstado(db, std::to_string(code))); }
+
+Panel readUnit(storage::Database& db, int code, Figures& figures) {
+    const std::string c = std::to_string(code);
+    Panel p;
+    {
+        const storage::Result r = queryEstado(db, c);
+        figures = parseFigures(r);
+        p.estado = text::utf8Decode(r.fieldText("nome")) + "-" + text::utf8Decode(r.fieldText("sigla"));
+    }
+    std::string key;
+    {
+        const storage::Result r =
+            db.query("select nome,codigo from CIDADE where codigo_estado=" + c + " and importancia=\"C\"");
+        if (!r.atEnd()) {
+            p.capital = text::utf8Decode(r.fieldText("nome"));
+            key = integerKey(cityKey(r.fieldText("codigo")));
+        }
+    }
+    std::string party = "0";
+    {
+        const storage::Result r =
+            db.query("select codigo_partido,nome from POLITICO where codigo_cargo=2 and codigo_estado=" + c);
+        if (!r.atEnd()) {
+            p.governor = text::utf8Decode(r.fieldText("nome"));
+            party = integerKey(r.fieldText("codigo_partido"));
+        }
+    }
+    const Party gov = readParty(db, party);
+    p.governorParty = gov.sigla;
+    p.governorPartyName = gov.nome;
+
+    party = "0";
+    if (!key.empty()) {
+        const storage::Result r =
+            db.query("select codigo_partido,nome from POLITICO where codigo_cargo=3 and codigo_cidade=" + key);
+        if (!r.atEnd()) {
+            p.mayor = text::utf8Decode(r.fieldText("nome"));
+            party = integerKey(r.fieldText("codigo_partido"));
+        }
+    }
+    const Party mayor = readParty(db, party);
+    p.mayorParty = mayor.sigla;
+    p.mayorPartyName = mayor.nome;
+    return p;
+}
+
+} // namespace unitdata

@@ -1,0 +1,43 @@
+#pragma once
+// Reading one unit's row, capital, governor, mayor and parties for the data panel.
+
+#include <string>
+
+namespace storage {
+class Database;
+}
+
+namespace unitdata {
+
+// The three figures of a unit, as the bars add them (PIB in R$ milhões).
+struct Figures {
+    double population = 0;
+    double area = 0;
+    double pib = 0;
+};
+
+// What the data panel shows, as program (Windows-1252) text.
+struct Panel {
+    std::string estado;  // "nome-sigla"
+    std::string capital;
+    std::string governor;
+    std::string governorParty;     // abbreviation
+    std::string governorPartyName; // full name (tooltip)
+    std::string mayor;
+    std::string mayorParty;
+    std::string mayorPartyName;
+};
+
+// Reads the ESTADO row of `code` and parses its figures.
+// Throws numbers::ParseError on a missing row or a malformed figure.
+Figures readFigures(storage::Database& db, int code);
+
+// The full read: the figures of `code` (into `figures`, before anything else, so a
+// parsing error leaves the panel as it was) and what the panel shows.
+// Storage and parsing errors propagate.
+Panel readUnit(storage::Database& db, int code, Figures& figures);
+
+// Characters 3 to 7 of a city code: the key of its mayor (empty when too short).
+std::string cityKey(const std::string& cityCode);
+
+} // namespace unitdata

@@ -1,0 +1,57 @@
+#pragma once
+// The 27 federative units of the map: slot numbers, codes, regions, reference
+// points and the key colours sampled from the key map picture.
+//
+// Slots are 1..27; point 28 is the separate piece of slot 5 (the Marajó
+// archipelago of Pará). Arrays are indexed by slot/point number (index 0 unused).
+
+#include <QImage>
+#include <QPoint>
+#include <QRgb>
+#include <array>
+
+namespace unitmap {
+
+inline constexpr int kSlots = 27;
+inline constexpr int kPoints = 28;
+inline constexpr int kRegions = 5;
+inline constexpr int kDistritoFederal = 27; // found by position, never painted
+inline constexpr int kPara = 5;             // the slot with a second piece
+inline constexpr int kMarajo = 28;          // the point inside that piece
+
+// Border colour of every unit outline, (202, 232, 255).
+inline constexpr QRgb kBorder = qRgb(202, 232, 255);
+inline constexpr QRgb kWhite = qRgb(255, 255, 255);
+
+// Region colours: 1 Norte red, 2 Nordeste yellow, 3 Centro Oeste fuchsia, 4 Sudeste lime, 5 Sul aqua.
+QRgb regionColour(int region);
+const char* regionName(int region);
+
+// Colour value as the data of this program writes it: red + 256 * green + 65536 * blue.
+constexpr unsigned colourValue(QRgb c) { return qRed(c) + 256u * qGreen(c) + 65536u * qBlue(c); }
+
+// Rounds to the nearest integer, halves to the even neighbour.
+int roundHalfEven(double v);
+
+// Base-frame point (360 x 341) to key-map pixel (633 x 600).
+QPoint scaleBasePoint(int baseX, int baseY);
+
+struct UnitTable {
+    std::array<int, kPoints + 1> code{};   // ESTADO.codigo_estado, slots 1..27
+    std::array<int, kPoints + 1> region{}; // 1..5, slots 1..27
+    std::array<QPoint, kPoints + 1> ref{}; // reference points 1..28
+    std::array<QRgb, kPoints + 1> key{};   // sampled key colours 1..28
+    QRgb baseColour = 0;                   // key colour of slot 6
+    QRgb border = kBorder;
+
+    // Builds the table, sampling the key colours from `keymap`.
+    static UnitTable build(const QImage& keymap);
+    // Slot whose unit has this ESTADO code, 0 when none.
+    int slotOfCode(int code) const;
+};
+
+// Hit test of a pointer position on the displayed map (scaled by `scale` to key
+// map pixels). Returns the slot 1..27, or 0 when nothing is hit.
+int hitTest(const UnitTable& t, const QImage& keymap, QPoint pointer, float scale);
+
+} // namespace unitmap

@@ -1,0 +1,18 @@
+#pragma once
+// Runs one user action; an error escaping it is shown in the standard error
+// box (caption "Veluma") and ends that action, and the program goes on.
+
+#include <QWidget>
+#include <exception>
+#include <utility>
+
+#include "platform/widgets/MessageBox.h"
+
+template <typename F>
+void guarded(QWidget* parent, F&& action) {
+    try {
+        std::forward<F>(action)();
+    } catch (const std::exception& e) {
+        msgbox::error(parent, QString::fromUtf8(e.what()));
+    }
+}

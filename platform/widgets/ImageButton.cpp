@@ -1,0 +1,35 @@
+#include "platform/widgets/ImageButton.h"
+
+#include <QPainter>
+
+namespace {
+constexpr int kCell = 30;
+constexpr int kStride = 32;
+} // namespace
+
+ImageButton::ImageButton(const QImage& picture, bool toggle, QWidget* parent)
+    : QAbstractButton(parent), m_toggle(toggle) {
+    setCheckable(toggle);
+    setFocusPolicy(Qt::NoFocus);
+    if (toggle && picture.width() >= 3 * kStride + kCell) {
+        for (int i = 0; i < 4; ++i) m_pictures[i] = picture.copy(i * kStride, 0, kCell, picture.height());
+    } else {
+        for (auto& p : m_pictures) p = picture;
+    }
+}
+
+void ImageButton::paintEvent(QPaintEvent*) {
+    int i = 0; // released
+    if (!isEnabled())
+        i = 1;
+    else if (isDown())
+        i = 2;
+    else if (m_toggle && isChecked())
+        i = 3;
+    const QImage& img = m_pictures[i];
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    p.drawImage((width() - img.width()) / 2, (height() - img.height()) / 2, img);
+    if (!m_toggle && isDown()) p.fillRect(rect(), QColor(255, 255, 255, 40));
+    if (!m_toggle && !isEnabled()) p.fillRect(rect(), QColor(0, 0, 0, 140));
+}

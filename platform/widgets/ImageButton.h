@@ -1,0 +1,26 @@
+#pragma once
+// A button drawn from pictures. A push button has one picture; a toggle button
+// has a strip of four (released, disabled, being clicked, held pressed), each
+// 30 pixels wide at x = 0, 32, 64, 96. A click on a toggle flips its pressed
+// state before `clicked` is emitted.
+
+#include <QAbstractButton>
+#include <QImage>
+
+class ImageButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    ImageButton(const QImage& picture, bool toggle, QWidget* parent = nullptr);
+
+    // The pressed state of a toggle (the "held pressed" picture).
+    bool isPressed() const { return isChecked(); }
+    void setPressed(bool on) { setChecked(on); }
+    QSize sizeHint() const override { return size(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QImage m_pictures[4];
+    bool m_toggle;
+};
