@@ -1,0 +1,17 @@
+#include "map/VersionCheck.h"
+
+#include "platform/SettingsStore.h"
+
+namespace versioncheck {
+
+QString versionCheckAddress(const std::string& counter) {
+    return QString::fromLatin1(kVersionHost) + u'?' + QString::fromLatin1(kVersionQuery) +
+           QString::fromStdString(counter.empty() ? std::string("0") : counter);
+}
+
+std::string readVersionCounter() {
+    return settings::readMachineValue(QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication),
+                                      QString::fromLatin1(kCounterName));
+}
+
+} // namespace versioncheck

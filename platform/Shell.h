@@ -1,0 +1,31 @@
+#pragma once
+// Hands addresses and files to the desktop: web pages open in the user's browser,
+// local files with their default program.
+
+#include <QList>
+#include <QUrl>
+
+namespace shell {
+
+// Opens `url` with the desktop's handler. Whether that succeeded is not examined.
+void open(const QUrl& url);
+
+// While one exists, open() records the addresses here instead of opening them,
+// so tests never start a browser. The newest interceptor records; destroying it
+// gives the role back to the one before.
+class Interceptor {
+public:
+    Interceptor();
+    ~Interceptor();
+    Interceptor(const Interceptor&) = delete;
+    Interceptor& operator=(const Interceptor&) = delete;
+
+    const QList<QUrl>& urls() const { return m_urls; }
+
+private:
+    friend void open(const QUrl& url);
+    Interceptor* m_previous;
+    QList<QUrl> m_urls;
+};
+
+} // namespace shell
