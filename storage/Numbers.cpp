@@ -1,0 +1,110 @@
+#include "storage/Numbers.h"
+
+#include "storage/Text.h"
+
+#include <QLocale>
+#include <charconv>
+#include <system_error>
+
+// What parse() accepts, after leading and trailing characters with codes 0 to 32
+// are trimmed:
+//   [+|-] digits [<decimal separator> digits] [(e|E) [+|-] digits]
+// with at least one digit before or after the separator and at least one digit in
+// the exponent. The separator is the one of QLocale() (',' in pt_BR, '.' in en_US);
+// the other mark, group separators, "inf" and "nan" are refused. Every text general()
+// produces is of this form, so a value read from the database parses back exactly.
+
+namespace numbers {
+
+namespace {
+
+// The locale's decimal separator as program text (one byte in every Latin locale).
+std::string decimalSeparator() { return text::fromWidget(QLocale().decimalPoint()); }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Skips digits from `i`; returns how many there were.
+std::size_t skipDigits(std::string_view s, std::size_t& i) {
+    const std::size_t from = i;
+    while (i < s.size() && isDigit(s[i])) ++i;
+    return i - from;
+}
+
+// Rewrites `s` (already trimmed) in the C form from_chars reads, or gives false
+// when it is not a number of the accepted form.
+bool toCForm(std::string_view s, const std::string& sep, std::string& out) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t digits = skipDigits(s, i);
+    std::size_t fracAt = std::string_view::npos;
+    if (!sep.empty() && s.substr(i, sep.size()) == sep) {
+        fracAt = i;
+        i += sep.size();
+        digits += skipDigits(s, i);
+    }
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (skipDigits(s, i) == 0) return false;
+    }
+    if (i != s.size()) return false;
+
+    // from_chars takes neither a leading '+' nor a locale separator.
+    const std::size_t start = s.front() == '+' ? 1 : 0;
+    if (fracAt == std::string_view::npos) {
+        out.assign(s.substr(start));
+    } else {
+        out.assign(s.substr(start, fracAt - start));
+        out.push_back('.');
+        out.append(s.substr(fracAt + sep.size()));
+    }
+    return true;
+}
+
+[[noreturn]] void fail(std::string_view programText, const char* what) {
+    throw ParseError("'" + std::string(programText) + "' is not a valid " + what + " value");
+}
+
+} // namespace
+
+double parse(std::string_view programText) {
+    const std::string trimmed = text::trim(programText);
+    std::string c;
+    if (!toCForm(trimmed, decimalSeparator(), c)) fail(programText, "floating point");
+    double v = 0;
+    const auto [end, ec] = std::from_chars(c.data(), c.data() + c.size(), v);
+    if (ec != std::errc() || end != c.data() + c.size()) fail(programText, "floating point");
+    return v;
+}
+
+long long parseInt(std::string_view programText) {
+    const std::string trimmed = text::trim(programText);
+    std::string_view s = trimmed;
+    // One optional sign, then digits only. from_chars takes a '-' but no '+'.
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    const std::size_t first = !s.empty() && s.front() == '-' && trimmed.front() != '+' ? 1 : 0;
+    std::size_t i = first;
+    if (skipDigits(s, i) == 0 || i != s.size()) fail(programText, "integer");
+    long long v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) fail(programText, "integer");
+    return v;
+}
+
+std::string general(double v) {
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    std::string out(buf, ec == std::errc() ? end : buf);
+    const std::size_t dot = out.find('.');
+    if (dot != std::string::npos) out.replace(dot, 1, decimalSeparator());
+    return out;
+}
+
+QString grouped(double v, int decimals) {
+    QLocale loc;
+    loc.setNumberOptions(loc.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return loc.toString(v, 'f', decimals);
+}
+
+} // namespace numbers
