@@ -1,0 +1,15 @@
+#pragma once
+// Draws the label raster of the key map from the boundary shapes: projects them,
+// paints the labels, cleans them up and draws the border lines.
+
+#include "LabelRaster.h"
+#include "Projection.h"
+#include "Sources.h"
+
+namespace keymap {
+
+// The finished label raster (with border marks); `beforeBorders`, when given,
+// receives the cleaned labels before any border was drawn.
+LabelRaster drawLabels(const Sources& sources, const Projection& projection, LabelRaster* beforeBorders = nullptr);
+
+} // namespace keymap

@@ -1,0 +1,43 @@
+#include "Paint.h"
+
+#include <QColor>
+
+#include "KeyUnits.h"
+
+namespace keymap {
+
+QImage paint(const LabelRaster& raster)
+{
+    QImage image(kWidth, kHeight, QImage::Format_RGB888);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Rgb c = raster.border(x, y) ? kBorder : labelColour(raster.label(x, y));
+            image.setPixel(x, y, qRgb(c.r, c.g, c.b));
+        }
+    }
+    return image;
+}
+
+QImage preview(const LabelRaster& raster)
+{
+    QImage image(kWidth, kHeight, QImage::Format_RGB888);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const int l = raster.label(x, y);
+            QColor c = QColor::fromHsv((l * 137) % 360, 110 + (l % 3) * 60, 235);
+            if (raster.border(x, y))
+                c = QColor(40, 40, 40);
+            else if (l == kNone)
+                c = QColor(255, 255, 255);
+            image.setPixel(x, y, c.rgb());
+        }
+    }
+    for (const KeyPoint& k : keyPoints())
+        for (int dy = 0; dy < 4; ++dy)
+            for (int dx = 0; dx < 4; ++dx)
+                if (k.number != kDistritoFederal)
+                    image.setPixel(k.x + dx, k.y + dy, qRgb(0, 0, 0));
+    return image;
+}
+
+} // namespace keymap

@@ -1,0 +1,12 @@
+#pragma once
+// Checks a finished key map against every rule the program relies on. Returns one
+// line per broken rule; an empty list means the picture is good.
+
+#include <QImage>
+#include <QStringList>
+
+namespace keymap {
+
+QStringList verifyKeyMap(const QImage& image);
+
+} // namespace keymap
