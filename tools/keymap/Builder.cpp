@@ -22,6 +22,7 @@ LabelRaster drawLabels(const Sources& sources, const Projection& projection, Lab
     const KeyPoint& df = keyPoint(kDistritoFederal);
     drawDistritoFederal(raster, df.x, df.y);
     removeFragments(raster, df.x + 1, df.y + 1);
+    peelLooseBorders(raster);
     return raster;
 }
 

@@ -102,4 +102,29 @@ void removeFragments(LabelRaster& raster, int exemptX, int exemptY)
     }
 }
 
+void peelLooseBorders(LabelRaster& raster)
+{
+    auto isUnit = [&](int x, int y) { return LabelRaster::inside(x, y) && !raster.border(x, y) && raster.label(x, y) != kNone; };
+    auto isBackground = [&](int x, int y) { return LabelRaster::inside(x, y) && !raster.border(x, y) && raster.label(x, y) == kNone; };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (!raster.border(x, y))
+                    continue;
+                bool bounds = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        bounds = bounds || isUnit(x + dx, y + dy);
+                const bool open = isBackground(x + 1, y) || isBackground(x - 1, y) || isBackground(x, y + 1) || isBackground(x, y - 1);
+                if (!bounds && open) {
+                    raster.setBorder(x, y, false);
+                    raster.setLabel(x, y, kNone);
+                    changed = true;
+                }
+            }
+        }
+    }
+}
+
 } // namespace keymap

@@ -25,4 +25,8 @@ void drawDistritoFederal(LabelRaster& raster, int x, int y);
 // exemptY) is left alone (the centre of the Distrito Federal square).
 void removeFragments(LabelRaster& raster, int exemptX, int exemptY);
 
+// Gives back to the background the border pixels that no longer bound a unit (no
+// unit among their eight neighbours), peeling from the background inwards.
+void peelLooseBorders(LabelRaster& raster);
+
 } // namespace keymap

@@ -83,7 +83,7 @@ void checkDistritoFederal(const QImage& image, QStringList& errors)
 }
 
 // Every pixel is background, border or a key colour, and a key colour meets only
-// itself or the border; the border colour forms lines (no pixel buried in border).
+// itself or the border; every border pixel has a unit among its eight neighbours.
 void checkNeighbours(const QImage& image, QStringList& errors)
 {
     int reported = 0;
@@ -93,13 +93,13 @@ void checkNeighbours(const QImage& image, QStringList& errors)
             if (c == kBackground)
                 continue;
             if (c == kBorder) {
-                bool thin = false;
+                bool bounds = false;
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx)
-                        if (x + dx >= 0 && y + dy >= 0 && x + dx < kWidth && y + dy < kHeight && !(rgbAt(image, x + dx, y + dy) == kBorder))
-                            thin = true;
-                if (!thin) {
-                    errors << QString("border blob at %1").arg(at(x, y));
+                        if (x + dx >= 0 && y + dy >= 0 && x + dx < kWidth && y + dy < kHeight && isKeyColour(rgbAt(image, x + dx, y + dy)))
+                            bounds = true;
+                if (!bounds) {
+                    errors << QString("border pixel at %1 bounds no unit").arg(at(x, y));
                     ++reported;
                 }
                 continue;
