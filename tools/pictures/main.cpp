@@ -1,0 +1,91 @@
+// pictures_gen <assets folder> [contact sheet.png]
+//
+// Draws the small pictures of the screens (legend and data backgrounds, bar
+// tracks, markers, handles, size arrows and the ten menu buttons) into the
+// assets folder. With a second argument it also writes a contact sheet of all
+// of them at four times their size, on a grey ground, for looking them over.
+#include "Buttons.h"
+#include "Glyphs.h"
+#include "Panels.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+using namespace pictures;
+
+namespace {
+
+std::vector<std::pair<QString, QImage>> allPictures() {
+    return {
+        {"regioes.png", regionsLegend()},
+        {"dados.png", dataPanel()},
+        {"track_pop.png", barTrack(QColor(180, 101, 101))},
+        {"track_area.png", barTrack(QColor(255, 179, 101))},
+        {"track_pib.png", barTrack(QColor(179, 101, 255))},
+        {"menu.png", menuMarker()},
+        {"capi.png", capitalMarker()},
+        {"mover.png", moveHandle()},
+        {"seta_cima.png", sizeArrow(true)},
+        {"seta_baixo.png", sizeArrow(false)},
+        {"somar.png", toggleStrip(glyphs::sum)},
+        {"clicavel.png", toggleStrip(glyphs::pointer)},
+        {"lock.png", toggleStrip(glyphs::padlock)},
+        {"menufixo.png", toggleStrip(glyphs::pushpin)},
+        {"posicoes.png", pushButton(glyphs::home)},
+        {"urna.png", pushButton(glyphs::ballotBox)},
+        {"edicao.png", pushButton(glyphs::pencil)},
+        {"baixar.png", pushButton(glyphs::globe)},
+        {"info.png", pushButton(glyphs::info)},
+        {"sair.png", pushButton(glyphs::power)},
+    };
+}
+
+QImage contactSheet(const std::vector<std::pair<QString, QImage>>& pictures) {
+    constexpr int scale = 4, gap = 16, width = 1400;
+    int x = gap, y = gap, rowHeight = 0;
+    std::vector<QPoint> places;
+    for (const auto& [name, img] : pictures) {
+        const QSize s = img.size() * scale;
+        if (x + s.width() + gap > width) x = gap, y += rowHeight + gap, rowHeight = 0;
+        places.emplace_back(x, y);
+        x += s.width() + gap;
+        rowHeight = std::max(rowHeight, s.height());
+    }
+    QImage sheet(width, y + rowHeight + gap, QImage::Format_RGB32);
+    sheet.fill(QColor(96, 96, 96));
+    QPainter p(&sheet);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const QImage& img = pictures[i].second;
+        p.drawImage(QRect(places[i], img.size() * scale), img);
+    }
+    return sheet;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: pictures_gen <assets folder> [contact sheet.png]\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const auto pictures = allPictures();
+    for (const auto& [name, img] : pictures) {
+        // Only the move handle keeps an alpha channel; the rest are opaque.
+        const QImage toSave = img.hasAlphaChannel() && name != "mover.png" ? img.convertToFormat(QImage::Format_RGB32) : img;
+        if (!toSave.save(out.filePath(name), "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
+            return 1;
+        }
+    }
+    if (argc > 2 && !contactSheet(pictures).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
