@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -21,10 +22,13 @@ namespace {
 const char* const kMissingDb = "O banco de dados \"Veluma.db\" não foi encontrado na pasta do programa.\n"
                                "O programa vai funcionar parcialmente.";
 
+// The form's font. Where the classic bitmap face is missing, a semi-condensed
+// face keeps the texts within the widths the layout gives them.
 QFont formFont(bool bold = false) {
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPixelSize(11);
     f.setBold(bold);
+    if (QFontInfo(f).family() != f.family()) f.setStretch(QFont::SemiCondensed);
     return f;
 }
 

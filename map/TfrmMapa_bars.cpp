@@ -42,6 +42,20 @@ void TfrmMapa::nationalTotalsReload() {
     m_totals = bars::readTotals(*m_db);
 }
 
+namespace {
+
+// A sum that is wider than its label is shown a little smaller rather than cut.
+void setFitting(QLabel* l, const QString& text) {
+    QFont f = l->font();
+    f.setPixelSize(11);
+    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(text) > l->width() - 2)
+        f.setPixelSize(f.pixelSize() - 1);
+    l->setFont(f);
+    l->setText(text);
+}
+
+} // namespace
+
 void TfrmMapa::setBar(int i, int top, int height) {
     bar[i]->setGeometry(bar[i]->x(), top, bar[i]->width(), height);
 }
@@ -58,7 +72,7 @@ void TfrmMapa::barUpdate(int s) {
             h = bars::grow(h, figure[i], m_totals.v[i]);
             setBar(i, barFrame[i]->y() + bars::kFull - h, h);
             m_bars.sums[i] += static_cast<float>(figure[i]);
-            sumLabel[i]->setText(numbers::grouped(m_bars.sums[i], i == bars::kPib ? 2 : 0));
+            setFitting(sumLabel[i], numbers::grouped(m_bars.sums[i], i == bars::kPib ? 2 : 0));
             imgGrafico[i]->repaint();
         }
         pnlBarras->repaint();
