@@ -14,7 +14,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Parses a decimal number written with the locale's decimal separator (no grouping).
+// Parses a decimal number written with the locale's decimal separator (no grouping):
+// [+|-] digits [separator digits] [(e|E) [+|-] digits], surrounding codes 0 to 32 ignored.
 // Throws ParseError whose text names the value: "'abc' is not a valid floating point value".
 double parse(std::string_view programText);
 // Parses a decimal integer; throws ParseError "'x' is not a valid integer value".
