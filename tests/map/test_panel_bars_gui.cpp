@@ -1,0 +1,163 @@
+// The unit data panel and the share bars, through real picks on the map.
+#include <QFrame>
+#include <gtest/gtest.h>
+
+#include "map/UnitTable.h"
+#include "storage/Numbers.h"
+#include "tests/map/MapFixture.h"
+
+using maptest::Screen;
+
+namespace {
+
+constexpr int kSP = 21, kDF = 27, kAC = 3;
+
+struct PanelCase {
+    const char* name;
+    const char* sql;
+    int slot;
+    const char* estado;
+    const char* capital;
+    const char* governor;
+    const char* govParty;
+    const char* govPartyName;
+    const char* mayor;
+    const char* mayorParty;
+    bool partidoTitle;
+};
+
+const PanelCase kPanelCases[] = {
+    {"shipped SP", "", kSP, "São Paulo-SP", "São Paulo", "Tarcísio de Freitas", "REPUBLICANOS", "Republicanos",
+     "Ricardo Nunes", "MDB", true},
+    {"governor without party", "update POLITICO set codigo_partido=0 where codigo_cargo=2 and codigo_estado=12;",
+     kAC, "Acre-AC", "Rio Branco", "Gladson Cameli", "", "", "Tião Bocalom", "PL", true},
+    {"party code without row", "update POLITICO set codigo_partido=99 where codigo_cargo=2 and codigo_estado=12;"
+                               "delete from POLITICO where codigo_cargo=3 and codigo_estado=12;",
+     kAC, "Acre-AC", "Rio Branco", "Gladson Cameli", "", "", "", "", true},
+    {"party left empty", "update POLITICO set codigo_partido=NULL where codigo_cargo=2 and codigo_estado=12;", kAC,
+     "Acre-AC", "Rio Branco", "Gladson Cameli", "", "", "Tião Bocalom", "PL", true},
+    {"no governor and no mayor", "delete from POLITICO where codigo_estado=12;", kAC, "Acre-AC", "Rio Branco", "",
+     "", "", "", "", false},
+    {"no capital row", "delete from CIDADE where codigo_estado=12;", kAC, "Acre-AC", "", "Gladson Cameli", "PP",
+     "Progressistas", "", "", true},
+    // Characters 3 to 7 of 5300108 are 00108, which finds the key 108.
+    {"city key with leading zeros",
+     "insert into POLITICO (codigo,nome,codigo_partido,codigo_cargo,codigo_estado,codigo_cidade) "
+     "values (900,'Prefeita de Teste',55,3,53,108);",
+     kDF, "Distrito Federal-DF", "Brasília", "Ibaneis Rocha", "MDB", "Movimento Democrático Brasileiro",
+     "Prefeita de Teste", "PSD", true},
+    {"Distrito Federal has no mayor", "", kDF, "Distrito Federal-DF", "Brasília", "Ibaneis Rocha", "MDB",
+     "Movimento Democrático Brasileiro", "", "", true},
+};
+
+TEST(DataPanel, TextsAndVisibility) {
+    for (const PanelCase& c : kPanelCases) {
+        SCOPED_TRACE(c.name);
+        Screen s(c.sql);
+        s.pickSlot(c.slot);
+        TfrmMapa& f = *s.frm;
+        ASSERT_TRUE(s.boxes.shown().empty());
+        EXPECT_EQ(f.lblEstad->text(), QString::fromUtf8(c.estado));
+        EXPECT_EQ(f.lblCapita->text(), QString::fromUtf8(c.capital));
+        EXPECT_EQ(f.lblGovernador->text(), QString::fromUtf8(c.governor));
+        EXPECT_EQ(f.lblPrefeito->text(), QString::fromUtf8(c.mayor));
+        const bool gov = *c.governor, mayor = *c.mayor;
+        EXPECT_EQ(f.lblTitGovernador->isVisible(), gov);
+        EXPECT_EQ(f.lblPartidoGov->isVisible(), gov);
+        EXPECT_EQ(f.lblTitPrefeito->isVisible(), mayor);
+        EXPECT_EQ(f.lblPartidoPref->isVisible(), mayor);
+        EXPECT_EQ(f.lblTitPartido->isVisible(), c.partidoTitle);
+        if (gov) {
+            EXPECT_EQ(f.lblPartidoGov->text(), QString::fromUtf8(c.govParty));
+            EXPECT_EQ(f.lblPartidoGov->toolTip(), QString::fromUtf8(c.govPartyName));
+        }
+        if (mayor) {
+            EXPECT_EQ(f.lblPartidoPref->text(), QString::fromUtf8(c.mayorParty));
+        }
+    }
+}
+
+TEST(DataPanel, AMissingUnitRowEndsThePickWithTheParsingErrorAndKeepsThePanel) {
+    Screen s("delete from ESTADO where sigla='AC';");
+    s.pickSlot(kSP);
+    const QString before = s.frm->lblEstad->text();
+    s.pickSlot(kAC);
+    ASSERT_EQ(s.boxes.shown().size(), 1u);
+    EXPECT_EQ(s.boxes.shown()[0].caption, "Veluma");
+    EXPECT_TRUE(s.boxes.shown()[0].text.contains("is not a valid")) << s.boxes.shown()[0].text.toStdString();
+    EXPECT_EQ(s.frm->lblEstad->text(), before);
+    // The program goes on: the next pick works.
+    s.pickSlot(kDF);
+    EXPECT_EQ(s.frm->lblEstad->text(), QStringLiteral("Distrito Federal-DF"));
+}
+
+int barTop(const Screen& s, int i) { return s.frm->bar[i]->y(); }
+int barHeight(const Screen& s, int i) { return s.frm->bar[i]->height(); }
+
+TEST(Bars, TenPercentOfThePopulationGivesTwentyPixels) {
+    Screen s("update ESTADO set populacao=900000; update ESTADO set populacao=2600000 where sigla='SP';");
+    s.pickSlot(kSP);
+    EXPECT_EQ(barHeight(s, bars::kPop), 20); // round(20.1)
+    EXPECT_EQ(barTop(s, bars::kPop), 16 + 181);
+    EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 1");
+    // Outside sum mode the next unit shows alone.
+    s.pickSlot(kAC);
+    EXPECT_EQ(barHeight(s, bars::kPop), 7); // 900 000 / 26 000 000 * 201 = 6.96
+    EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 1");
+}
+
+TEST(Bars, SumsAreSinglePrecisionAndFormattedInTheUsersLocale) {
+    Screen s("update ESTADO set populacao=41262199, area=1234.6, pib=1234567 where sigla='SP';");
+    {
+        testsupport::LocaleGuard locale(testsupport::ptBR());
+        s.pickSlot(kSP);
+        EXPECT_EQ(s.frm->lblp->text(), "41.262.200");
+        EXPECT_EQ(s.frm->lbla->text(), "1.235");
+        EXPECT_EQ(s.frm->lblPi->text(), "1.234,57");
+    }
+    {
+        testsupport::LocaleGuard locale(testsupport::enUS());
+        s.frm->selectionReset();
+        s.pickSlot(kSP);
+        EXPECT_EQ(s.frm->lblp->text(), "41,262,200");
+        EXPECT_EQ(s.frm->lblPi->text(), "1,234.57");
+    }
+}
+
+TEST(Bars, InSumModeThe26thUnitFillsPopulationAndPibButNotArea) {
+    Screen s;
+    QTest::keyClick(s.frm.get(), Qt::Key_1);
+    ASSERT_TRUE(s.frm->sumMode());
+    for (int slot = 1; slot <= 26; ++slot) s.pickSlot(slot);
+    EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 26");
+    EXPECT_EQ(barHeight(s, bars::kPop), 201);
+    EXPECT_EQ(barTop(s, bars::kPop), 16);
+    EXPECT_EQ(barHeight(s, bars::kPib), 201);
+    const int area = s.frm->running().heights[bars::kArea];
+    EXPECT_EQ(barHeight(s, bars::kArea), area);
+    EXPECT_LE(area, 201);
+    s.pickSlot(kDF);
+    EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 27");
+    EXPECT_EQ(s.frm->lblp->text(), numbers::grouped(s.frm->running().sums[bars::kPop], 0));
+}
+
+TEST(Bars, ResetEmptiesTheSumsAndLowersTheBars) {
+    Screen s;
+    s.pickSlot(kSP);
+    QTest::keyClick(s.frm.get(), Qt::Key_L);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(barHeight(s, i), 1);
+        EXPECT_EQ(barTop(s, i), 16 + 200);
+        EXPECT_TRUE(s.frm->sumLabel[i]->text().isEmpty());
+    }
+    EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 0");
+}
+
+TEST(Bars, PartialModeLeavesBarsAndCounterAlone) {
+    Screen s({}, false);
+    s.pickSlot(kSP);
+    EXPECT_EQ(barHeight(s, bars::kPop), 1);
+    EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 0");
+}
+
+} // namespace
