@@ -3,6 +3,7 @@
 #include <QColor>
 #include <array>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "KeyUnits.h"
