@@ -1,0 +1,279 @@
+// The movable layout, the options record kept between runs, the side menu, the
+// keys, the version check and leaving the program, through the real widgets.
+#include <QDir>
+#include <QFrame>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "platform/Shell.h"
+#include "platform/widgets/ImageButton.h"
+#include "tests/map/MapFixture.h"
+
+using maptest::Screen;
+
+namespace {
+
+constexpr char kFormRecord[] = "NSNN013003900050050000500110026400220000";
+
+std::string storedRecord(const testsupport::DbCopy& db) {
+    sqlite3* h = nullptr;
+    sqlite3_open_v2(db.path().c_str(), &h, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    std::string out = "<none>";
+    sqlite3_prepare_v2(h, "select valor from CONSTANTE where chave='OPCOES'", -1, &st, nullptr);
+    if (st && sqlite3_step(st) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    return out;
+}
+
+std::string withRecord(const std::string& record) {
+    return "insert into CONSTANTE (chave,valor) values ('OPCOES','" + record + "');";
+}
+
+void openMenu(Screen& s) { QTest::mouseMove(s.frm->pnlMenu1, {3, 3}); }
+void clickButton(Screen& s, ImageButton* b) {
+    openMenu(s);
+    ASSERT_TRUE(b->isVisible());
+    QTest::mouseClick(b, Qt::LeftButton, {}, {10, 10});
+}
+
+TEST(Options, EscOnTheFormLayoutWritesTheFormRecord) {
+    Screen s;
+    EXPECT_EQ(storedRecord(s.db), "<none>");
+    QTest::keyClick(s.frm.get(), Qt::Key_Escape);
+    EXPECT_EQ(storedRecord(s.db), kFormRecord);
+    EXPECT_TRUE(s.boxes.shown().empty());
+}
+
+TEST(Options, EnlargedMapAndUnlockedLayoutComeBackAtTheNextStart) {
+    testsupport::DbCopy db;
+    {
+        msgbox::Recorder boxes;
+        TfrmMapa frm(db.folder());
+        frm.setGeometry(0, 0, 1280, 800);
+        frm.show();
+        (void)QTest::qWaitForWindowExposed(&frm);
+        QTest::keyClick(&frm, Qt::Key_3); // unlock
+        ASSERT_TRUE(frm.cmdSetaCima->isVisible());
+        QTest::mouseClick(frm.cmdSetaCima, Qt::LeftButton, {}, {5, 5});
+        QTest::mouseClick(frm.cmdSetaCima, Qt::LeftButton, {}, {5, 5});
+        EXPECT_EQ(frm.imgMapa1->size(), QSize(667, 632));
+        EXPECT_EQ(frm.imgMapa2->size(), QSize(667, 632));
+        EXPECT_EQ(frm.pnlMapas->size(), QSize(667, 632));
+        EXPECT_FLOAT_EQ(frm.mapScale(), 633.0f / 667.0f);
+        QTest::keyClick(&frm, Qt::Key_M); // show and pin the menu
+        QTest::keyClick(&frm, Qt::Key_Escape);
+    }
+    const std::string record = storedRecord(db);
+    EXPECT_EQ(record.substr(0, 4), "NNSN");
+    EXPECT_EQ(record.substr(36), "0002");
+    msgbox::Recorder boxes;
+    TfrmMapa again(db.folder());
+    EXPECT_EQ(again.sizeSteps(), 2);
+    EXPECT_EQ(again.imgMapa1->size(), QSize(667, 632));
+    EXPECT_FALSE(again.layoutLocked());
+    EXPECT_TRUE(again.spdLock->isPressed());
+    EXPECT_FALSE(again.imgMover3->isHidden());
+    EXPECT_FALSE(again.cmdSetaBaixo->isHidden());
+    EXPECT_TRUE(again.menuPinned());
+    EXPECT_FALSE(again.pnlMenu2->isHidden());
+}
+
+TEST(Options, StoredPositionsOutsideTheScreenKeepTheFormPosition) {
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    char record[64];
+    std::snprintf(record, sizeof record, "SNNS0010002000300040%04d005000600070-003", screen.width() + 1);
+    Screen s(withRecord(record));
+    EXPECT_TRUE(s.frm->clickMode());
+    EXPECT_TRUE(s.frm->spdClicavel->isPressed());
+    EXPECT_TRUE(s.frm->sumMode());
+    EXPECT_TRUE(s.frm->spdSomar->isPressed());
+    EXPECT_EQ(s.frm->pnlRegioes->pos(), QPoint(10, 20));
+    EXPECT_EQ(s.frm->pnlDados2->pos(), QPoint(30, 40));
+    EXPECT_EQ(s.frm->pnlBarras->pos(), QPoint(50, 110)); // left past the screen: form position
+    EXPECT_EQ(s.frm->pnlMapas->pos(), QPoint(60, 70));
+    EXPECT_EQ(s.frm->sizeSteps(), -3);
+    EXPECT_EQ(s.frm->imgMapa1->size(), QSize(633 - 51, 600 - 48));
+}
+
+TEST(Options, ASaveThatFailsShowsTheErrorAndTheProgramStaysOpen) {
+    Screen s("create trigger keep_out before insert on CONSTANTE begin select raise(abort, 'somente leitura'); end;");
+    QTest::keyClick(s.frm.get(), Qt::Key_Escape);
+    ASSERT_EQ(s.boxes.shown().size(), 1u);
+    EXPECT_TRUE(s.boxes.shown()[0].text.contains("somente leitura")) << s.boxes.shown()[0].text.toStdString();
+    EXPECT_TRUE(s.frm->isVisible());
+}
+
+TEST(Options, EscInPartialModeTouchesNothing) {
+    Screen s({}, false);
+    s.boxes.clear();
+    QTest::keyClick(s.frm.get(), Qt::Key_Escape);
+    EXPECT_TRUE(s.boxes.shown().empty());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(s.db.path())));
+}
+
+TEST(Layout, HandlesDragPanelsOnlyWhileUnlocked) {
+    Screen s;
+    TfrmMapa& f = *s.frm;
+    // Locked: the handles are hidden and pressing on a panel moves nothing.
+    EXPECT_TRUE(f.imgMover3->isHidden());
+    QTest::mousePress(f.pnlBarras, Qt::LeftButton, {}, {5, 5});
+    QTest::mouseMove(f.pnlBarras, {55, 45});
+    QTest::mouseRelease(f.pnlBarras, Qt::LeftButton, {}, {55, 45});
+    EXPECT_EQ(f.pnlBarras->pos(), QPoint(50, 110));
+
+    clickButton(s, f.spdLock);
+    EXPECT_FALSE(f.layoutLocked());
+    EXPECT_TRUE(f.spdLock->isPressed());
+    ASSERT_TRUE(f.imgMover3->isVisible());
+    QTest::mousePress(f.imgMover3, Qt::LeftButton, {}, {10, 10});
+    QTest::mouseMove(f.imgMover3, {60, 40});
+    QTest::mouseRelease(f.imgMover3, Qt::LeftButton, {}, {60, 40});
+    EXPECT_EQ(f.pnlBarras->pos(), QPoint(100, 140));
+
+    // The map's handle: the map goes beneath the other panels.
+    QTest::mousePress(f.imgMover4, Qt::LeftButton, {}, {5, 5});
+    QTest::mouseMove(f.imgMover4, {-195, 105});
+    QTest::mouseRelease(f.imgMover4, Qt::LeftButton, {}, {-195, 105});
+    EXPECT_EQ(f.pnlMapas->pos(), QPoint(64, 122));
+    const QObjectList& order = f.children();
+    EXPECT_LT(order.indexOf(f.pnlMapas), order.indexOf(f.pnlBarras));
+    EXPECT_LT(order.indexOf(f.Panel1), order.indexOf(f.pnlMapas));
+
+    clickButton(s, f.cmdPosicoesDefault);
+    EXPECT_EQ(f.pnlMapas->pos(), QPoint(280, 30));
+    EXPECT_EQ(f.pnlBarras->pos(), QPoint(50, 110));
+    EXPECT_EQ(f.pnlRegioes->pos(), QPoint(129, 390));
+    EXPECT_EQ(f.pnlDados2->pos(), QPoint(50, 500));
+}
+
+TEST(Layout, DefaultLayoutUndoesTheSizeSteps) {
+    Screen s;
+    QTest::keyClick(s.frm.get(), Qt::Key_3);
+    QTest::mouseClick(s.frm->cmdSetaCima, Qt::LeftButton, {}, {5, 5});
+    QTest::mouseClick(s.frm->cmdSetaCima, Qt::LeftButton, {}, {5, 5});
+    s.frm->defaultLayout();
+    EXPECT_EQ(s.frm->imgMapa1->size(), QSize(633, 600));
+    EXPECT_EQ(s.frm->sizeSteps(), 0);
+    EXPECT_FLOAT_EQ(s.frm->mapScale(), 1.0f);
+    EXPECT_FALSE(s.frm->layoutLocked()); // the default layout leaves the lock alone
+}
+
+TEST(Layout, SizeStepsStopBeforeTheMapVanishes) {
+    Screen s;
+    s.frm->sizeStep(-100);
+    EXPECT_EQ(s.frm->sizeSteps(), -31);
+    EXPECT_EQ(s.frm->imgMapa1->width(), 633 - 31 * 17);
+}
+
+TEST(Menu, OpensFromTheStripAndClosesOverTheBackgroundAndTheBars) {
+    Screen s;
+    TfrmMapa& f = *s.frm;
+    s.pickSlot(21); // shows the data panel
+    EXPECT_TRUE(f.pnlMenu2->isHidden());
+    QTest::mouseMove(f.imgMenu, {5, 5}); // a picture inside the strip is not the strip
+    EXPECT_TRUE(f.pnlMenu2->isHidden());
+    openMenu(s);
+    EXPECT_TRUE(f.pnlMenu2->isVisible());
+    for (QWidget* w : {static_cast<QWidget*>(f.imgMapa1), static_cast<QWidget*>(f.pnlRegioes),
+                       static_cast<QWidget*>(f.imgDados)}) {
+        QTest::mouseMove(w, {3, 3});
+        EXPECT_TRUE(f.pnlMenu2->isVisible()) << w->objectName().toStdString();
+    }
+    QTest::mouseMove(f.pnlBarras, {5, 5});
+    EXPECT_TRUE(f.pnlMenu2->isHidden());
+    openMenu(s);
+    QTest::mouseMove(f.imgTitulo, {100, 5}); // the title picture is not the background
+    EXPECT_TRUE(f.pnlMenu2->isVisible());
+    QTest::mouseMove(&f, {1200, 780});
+    EXPECT_TRUE(f.pnlMenu2->isHidden());
+
+    // Pinned, the background leaves it open.
+    clickButton(s, f.spdMenuFixo);
+    EXPECT_TRUE(f.menuPinned());
+    QTest::mouseMove(&f, {1200, 780});
+    EXPECT_TRUE(f.pnlMenu2->isVisible());
+}
+
+TEST(Menu, MTogglesAndPinsWithoutPressingTheButton) {
+    Screen s;
+    TfrmMapa& f = *s.frm;
+    QTest::keyClick(&f, Qt::Key_M);
+    EXPECT_TRUE(f.pnlMenu2->isVisible());
+    EXPECT_TRUE(f.menuPinned());
+    EXPECT_FALSE(f.spdMenuFixo->isPressed());
+    QTest::mouseClick(f.spdMenuFixo, Qt::LeftButton, {}, {10, 10});
+    EXPECT_FALSE(f.menuPinned());
+    EXPECT_TRUE(f.spdMenuFixo->isPressed());
+    QTest::keyClick(&f, Qt::Key_M, Qt::ShiftModifier);
+    EXPECT_TRUE(f.pnlMenu2->isHidden());
+    EXPECT_FALSE(f.menuPinned());
+}
+
+TEST(Keys, DigitsTwiceRestoreTheirFlagsAndButtons) {
+    Screen s;
+    TfrmMapa& f = *s.frm;
+    struct Case {
+        Qt::Key key;
+        ImageButton* button;
+        bool (TfrmMapa::*flag)() const;
+    };
+    const Case cases[] = {{Qt::Key_1, f.spdSomar, &TfrmMapa::sumMode},
+                          {Qt::Key_2, f.spdClicavel, &TfrmMapa::clickMode},
+                          {Qt::Key_3, f.spdLock, &TfrmMapa::layoutLocked}};
+    for (const Case& c : cases) {
+        const bool flag = (f.*c.flag)();
+        const bool pressed = c.button->isPressed();
+        QTest::keyClick(&f, c.key);
+        EXPECT_NE((f.*c.flag)(), flag) << c.key;
+        EXPECT_NE(c.button->isPressed(), pressed) << c.key;
+        QTest::keyClick(&f, c.key);
+        EXPECT_EQ((f.*c.flag)(), flag) << c.key;
+        EXPECT_EQ(c.button->isPressed(), pressed) << c.key;
+        // The keypad's digits do nothing.
+        QTest::keyClick(&f, c.key, Qt::KeypadModifier);
+        EXPECT_EQ((f.*c.flag)(), flag) << c.key;
+    }
+}
+
+TEST(Keys, LResetsTheSelectionInEitherCase) {
+    Screen s;
+    for (Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
+                                       Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        s.pickSlot(21);
+        ASSERT_EQ(s.frm->highlightedUnit(), 21);
+        QTest::keyClick(s.frm.get(), Qt::Key_L, mods);
+        EXPECT_EQ(s.frm->highlightedUnit(), 0);
+        EXPECT_FALSE(s.frm->pnlDados2->isVisible());
+    }
+}
+
+class VersionCheck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, dir.path());
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(VersionCheck, SendsTheStoredCounterOrZero) {
+    Screen s;
+    shell::Interceptor shell;
+    QTest::keyClick(s.frm.get(), Qt::Key_5);
+    QDir().mkpath(dir.path() + "/narv");
+    QFile conf(dir.path() + "/narv/veluma.conf");
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("[General]\nverificacoes=17\n");
+    conf.close();
+    clickButton(s, s.frm->spdBaixar);
+    ASSERT_EQ(shell.urls().size(), 2);
+    EXPECT_TRUE(shell.urls()[0].toString().endsWith("?pgm=VELUMA&lng=PORT-BR&ma=6&mi=1&re=0&chk=0"));
+    EXPECT_TRUE(shell.urls()[1].toString().endsWith("?pgm=VELUMA&lng=PORT-BR&ma=6&mi=1&re=0&chk=17"));
+    EXPECT_FALSE(QApplication::overrideCursor());
+}
+
+} // namespace
