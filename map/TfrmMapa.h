@@ -11,6 +11,7 @@
 
 #include "app/Folders_Fun.h"
 #include "map/Bars.h"
+#include "map/OptionsRecord.h"
 #include "map/UnitData.h"
 #include "map/UnitTable.h"
 
@@ -110,6 +111,7 @@ private:
     void menuCloseRule();
     bool isMenuPart(QObject* o) const;
     bool panelMove(QWidget* panel, QMouseEvent* e);
+    options::Options currentOptions() const;
 
 public:
     // Controls, named as on the form.

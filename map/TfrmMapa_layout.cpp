@@ -78,18 +78,24 @@ void TfrmMapa::defaultLayout() {
     pnlMapas->move(280, 30);
 }
 
+options::Options TfrmMapa::currentOptions() const {
+    options::Options o;
+    o.clickMode = m_clickMode;
+    o.locked = m_locked;
+    o.menuPinned = m_menuPinned;
+    o.sumMode = m_sumMode;
+    o.pos = {pnlRegioes->pos(), pnlDados2->pos(), pnlBarras->pos(), pnlMapas->pos()};
+    o.sizeSteps = m_sizeSteps;
+    return o;
+}
+
 int TfrmMapa::optionsLoad() {
     if (!m_dbAvailable) return 0;
     const storage::Result r = m_db->query(options::kSelect);
     if (r.atEnd()) return 0;
     const std::string record = r.fieldText("valor");
 
-    options::Options current;
-    current.clickMode = m_clickMode;
-    current.locked = m_locked;
-    current.menuPinned = m_menuPinned;
-    current.sumMode = m_sumMode;
-    current.pos = {pnlRegioes->pos(), pnlDados2->pos(), pnlBarras->pos(), pnlMapas->pos()};
+    const options::Options current = currentOptions();
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->size() : QSize(1920, 1080);
     const options::Loaded loaded = options::decode(record, screenSize, current);
@@ -118,14 +124,7 @@ int TfrmMapa::optionsLoad() {
 
 void TfrmMapa::optionsSave() {
     if (!m_dbAvailable) return;
-    options::Options o;
-    o.clickMode = m_clickMode;
-    o.locked = m_locked;
-    o.menuPinned = m_menuPinned;
-    o.sumMode = m_sumMode;
-    o.pos = {pnlRegioes->pos(), pnlDados2->pos(), pnlBarras->pos(), pnlMapas->pos()};
-    o.sizeSteps = m_sizeSteps;
-    const std::string record = options::encode(o);
+    const std::string record = options::encode(currentOptions());
     m_db->execute(options::kDelete);
     m_db->execute(options::insertStatement(record));
 }

@@ -32,6 +32,27 @@ std::string integerKey(const std::string& s) {
     return s;
 }
 
+struct Holder {
+    std::string name;
+    Party party;
+};
+
+// An office holder from the first row of `sql` (none when `sql` is empty) and
+// the holder's party; party key 0 matches no party row.
+Holder readHolder(storage::Database& db, const std::string& sql) {
+    Holder h;
+    std::string party = "0";
+    if (!sql.empty()) {
+        const storage::Result r = db.query(sql);
+        if (!r.atEnd()) {
+            h.name = text::utf8Decode(r.fieldText("nome"));
+            party = integerKey(r.fieldText("codigo_partido"));
+        }
+    }
+    h.party = readParty(db, party);
+    return h;
+}
+
 } // namespace
 
 std::string cityKey(const std::string& cityCode) {
@@ -80,31 +101,19 @@ Panel readUnit(storage::Database& db, int code, Figures& figures) {
             key = integerKey(cityKey(r.fieldText("codigo")));
         }
     }
-    std::string party = "0";
-    {
-        const storage::Result r =
-            db.query("select codigo_partido,nome from POLITICO where codigo_cargo=2 and codigo_estado=" + c);
-        if (!r.atEnd()) {
-            p.governor = text::utf8Decode(r.fieldText("nome"));
-            party = integerKey(r.fieldText("codigo_partido"));
-        }
-    }
-    const Party gov = readParty(db, party);
-    p.governorParty = gov.sigla;
-    p.governorPartyName = gov.nome;
+    const Holder governor =
+        readHolder(db, "select codigo_partido,nome from POLITICO where codigo_cargo=2 and codigo_estado=" + c);
+    p.governor = governor.name;
+    p.governorParty = governor.party.sigla;
+    p.governorPartyName = governor.party.nome;
 
-    party = "0";
-    if (!key.empty()) {
-        const storage::Result r =
-            db.query("select codigo_partido,nome from POLITICO where codigo_cargo=3 and codigo_cidade=" + key);
-        if (!r.atEnd()) {
-            p.mayor = text::utf8Decode(r.fieldText("nome"));
-            party = integerKey(r.fieldText("codigo_partido"));
-        }
-    }
-    const Party mayor = readParty(db, party);
-    p.mayorParty = mayor.sigla;
-    p.mayorPartyName = mayor.nome;
+    // Without a capital there is no city key, and so no mayor.
+    const Holder mayor = readHolder(
+        db, key.empty() ? std::string()
+                        : "select codigo_partido,nome from POLITICO where codigo_cargo=3 and codigo_cidade=" + key);
+    p.mayor = mayor.name;
+    p.mayorParty = mayor.party.sigla;
+    p.mayorPartyName = mayor.party.nome;
     return p;
 }
 
