@@ -8,12 +8,12 @@ bash scripts/setup.sh
 jobs="$(nproc)"
 
 echo "== Build and test (build-test/)"
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELUMA_WERROR=ON >/dev/null
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DVELUMA_WERROR=ON >/dev/null
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 
 echo "== Build and test with ASan + UBSan (build-asan/)"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVELUMA_WERROR=ON -DVELUMA_SANITIZE=ON -DVELUMA_BENCH=OFF -DVELUMA_TOOLS=OFF >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELUMA_WERROR=ON -DVELUMA_SANITIZE=ON -DVELUMA_BENCH=OFF -DVELUMA_TOOLS=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
