@@ -1,6 +1,7 @@
 // Pointing and clicking on the map through the real widgets: hit test, flash
 // highlight, regions, sum mode and the selection reset.
 #include <QFrame>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "map/UnitTable.h"
@@ -167,6 +168,34 @@ TEST(MapPick, PartialModeStillHighlightsButReadsNothing) {
     EXPECT_TRUE(s.frm->lblEstad->text().isEmpty());
     EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 0");
     EXPECT_TRUE(s.frm->lblp->text().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(MapPick, TitleClickAndDoubleClicksOnTheLegendAndTheWindowReset) {
+    Screen s;
+    struct Gesture {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Gesture gestures[] = {
+        {"title click", [&] { QTest::mouseClick(s.frm->imgTitulo, Qt::LeftButton, {}, {20, 10}); }},
+        {"legend double click", [&] { QTest::mouseDClick(s.frm->pnlRegioes, Qt::LeftButton, {}, {153, 50}); }},
+        {"window double click", [&] { QTest::mouseDClick(s.frm.get(), Qt::LeftButton, {}, {1200, 700}); }},
+    };
+    for (const Gesture& g : gestures) {
+        s.pickSlot(21);
+        ASSERT_EQ(s.frm->highlightedUnit(), 21) << g.name;
+        g.run();
+        EXPECT_EQ(s.frm->highlightedUnit(), 0) << g.name;
+        EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 0") << g.name;
+    }
+    // A double click on a legend label is the label's, not the legend's.
+    s.pickSlot(21);
+    QTest::mouseDClick(s.frm->lblRegiao[1], Qt::LeftButton, {}, {3, 3});
+    EXPECT_EQ(s.frm->highlightedUnit(), 21);
 }
 
 } // namespace
