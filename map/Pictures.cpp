@@ -3,11 +3,42 @@
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QResource>
+#include <cstdint>
+#include <cstring>
 
 namespace pictures {
 
+namespace {
+
+// The key map as the build stores it next to the PNG (tools/keymap_raw): "KM32",
+// then width, height and bytes per line as native 32-bit integers, then the
+// RGB32 pixels row by row. Built in uncompressed, so copying it is all it costs.
+// A null picture when it is missing or does not hold what its header says.
+QImage rawKeyMap() {
+    const QResource res(QStringLiteral(":/keymap.rgb32"));
+    if (!res.isValid()) return {};
+    const QByteArray bytes = res.uncompressedData();
+    constexpr qsizetype kHeader = 16;
+    if (bytes.size() < kHeader || !bytes.startsWith("KM32")) return {};
+    std::int32_t size[3];
+    std::memcpy(size, bytes.constData() + 4, sizeof size);
+    const std::int32_t width = size[0], height = size[1], lineBytes = size[2];
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096 || lineBytes != width * 4) return {};
+    if (bytes.size() != kHeader + qsizetype(lineBytes) * height) return {};
+    QImage img(width, height, QImage::Format_RGB32);
+    if (img.isNull()) return {};
+    const char* src = bytes.constData() + kHeader;
+    for (int y = 0; y < height; ++y, src += lineBytes) std::memcpy(img.scanLine(y), src, std::size_t(lineBytes));
+    return img;
+}
+
+} // namespace
+
 QImage keyMap() {
-    QImage img(QStringLiteral(":/keymap.png"));
+    QImage img = rawKeyMap();
+    if (!img.isNull()) return img;
+    img = QImage(QStringLiteral(":/keymap.png"));
     if (img.isNull()) {
         img = QImage(633, 600, QImage::Format_RGB32);
         img.fill(Qt::black);
