@@ -1,0 +1,235 @@
+// The map screen's own operations on a shown screen, without the flash pauses:
+// the hit test, a unit pick, the highlight clearing, the selection reset, a size
+// step, the options save and load; and the key map picture at start-up, decoded
+// from the PNG or copied from its raw built-in form.
+//
+// The floor these are compared with is BM_Floor_WriteEveryPixel (fill_bench.cpp):
+// every pixel of the 633 x 600 map written once.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "map/Pictures.h"
+#include "map/TfrmMapa.h"
+#include "map/UnitTable.h"
+#include "platform/widgets/ImageBox.h"
+#include "platform/widgets/MessageBox.h"
+
+namespace {
+
+constexpr int kMG = 20;
+constexpr int kSP = 21;
+
+// A map screen on a temporary copy of the shipped database, shown offscreen, in
+// hover mode with the flash pauses off and message boxes recorded.
+class MapScreen {
+public:
+    MapScreen() {
+        const QString db = m_dir.filePath(QStringLiteral("veluma.db"));
+        if (!m_dir.isValid() || !QFile::copy(QStringLiteral(VELUMA_SHIPPED_DB), db))
+            throw std::runtime_error("cannot copy the shipped database");
+        QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+        frm = std::make_unique<TfrmMapa>(m_dir.path().toStdString() + "/");
+        frm->flashPauseMs = 0;
+        frm->setGeometry(0, 0, 1280, 800);
+        frm->show();
+        QApplication::processEvents();
+        frm->selectionReset();
+    }
+
+    bool ready() const { return frm->databaseAvailable() && frm->mapScale() == 1.0f && !frm->clickMode(); }
+
+    // The pointer moves onto key-map pixel `p` of the displayed map (at the form's size the two coincide).
+    void hover(QPoint p) {
+        const QPointF local(p);
+        QMouseEvent e(QEvent::MouseMove, local, frm->imgMapa1->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(frm->imgMapa1, &e);
+    }
+
+    // Picks `slot` by pointing at its reference point; false when the pick did not happen.
+    bool pick(int slot) {
+        hover(frm->unitTable().ref[slot]);
+        return frm->highlightedUnit() == slot;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    msgbox::Recorder m_boxes;
+
+public:
+    std::unique_ptr<TfrmMapa> frm;
+};
+
+// --- hit test
+
+void BM_Map_HitTest(benchmark::State& state) {
+    const QImage keymap = pictures::keyMap();
+    const unitmap::UnitTable t = unitmap::UnitTable::build(keymap);
+    // A grid over the whole map (units, borders, background) plus every reference point.
+    std::vector<QPoint> points;
+    for (int y = 0; y < keymap.height(); y += 7)
+        for (int x = 0; x < keymap.width(); x += 7) points.emplace_back(x, y);
+    for (int n = 1; n <= unitmap::kPoints; ++n) points.push_back(t.ref[n]);
+    for (auto _ : state) {
+        int hits = 0;
+        for (const QPoint& p : points) hits += unitmap::hitTest(t, keymap, p, 1.0f);
+        benchmark::DoNotOptimize(hits);
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(points.size()));
+    state.SetLabel(std::to_string(points.size()) + " points per iteration");
+}
+BENCHMARK(BM_Map_HitTest);
+
+// --- unit pick: São Paulo and Minas Gerais in turn, so every iteration really picks
+// (hit test, clearing of the other one, the six queries, three fills, marker, bars).
+
+void BM_Map_UnitPick(benchmark::State& state) {
+    MapScreen s;
+    if (!s.ready() || !s.pick(kMG)) {
+        state.SkipWithError("map screen not ready");
+        return;
+    }
+    int slot = kSP;
+    for (auto _ : state) {
+        if (!s.pick(slot)) {
+            state.SkipWithError("no pick");
+            break;
+        }
+        slot = slot == kSP ? kMG : kSP;
+    }
+}
+BENCHMARK(BM_Map_UnitPick);
+
+// --- highlight clearing (27 fills); it stops at once when nothing is highlighted,
+// so a unit is picked before every call, outside the timing.
+
+void BM_Map_HighlightClearing(benchmark::State& state) {
+    MapScreen s;
+    if (!s.ready()) {
+        state.SkipWithError("map screen not ready");
+        return;
+    }
+    int slot = kSP;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool picked = s.pick(slot);
+        slot = slot == kSP ? kMG : kSP;
+        state.ResumeTiming();
+        if (!picked) {
+            state.SkipWithError("no pick");
+            break;
+        }
+        s.frm->highlightClearing();
+    }
+    if (s.frm->highlightedUnit() != 0) state.SkipWithError("highlight not cleared");
+}
+BENCHMARK(BM_Map_HighlightClearing);
+
+// --- selection reset (28 fills, repaint, labels, bar reset)
+
+void BM_Map_SelectionReset(benchmark::State& state) {
+    MapScreen s;
+    if (!s.ready()) {
+        state.SkipWithError("map screen not ready");
+        return;
+    }
+    for (auto _ : state) s.frm->selectionReset();
+}
+BENCHMARK(BM_Map_SelectionReset);
+
+// --- size step: one up and one down per iteration (copy, stretch, reset); per_step is the time of one.
+
+void BM_Map_SizeStep(benchmark::State& state) {
+    MapScreen s;
+    if (!s.ready()) {
+        state.SkipWithError("map screen not ready");
+        return;
+    }
+    for (auto _ : state) {
+        s.frm->sizeStep(+1);
+        s.frm->sizeStep(-1);
+    }
+    if (s.frm->sizeSteps() != 0) state.SkipWithError("size steps did not cancel out");
+    state.counters["per_step"] =
+        benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Map_SizeStep);
+
+// --- options record
+
+void BM_Map_OptionsSave(benchmark::State& state) {
+    MapScreen s;
+    if (!s.ready()) {
+        state.SkipWithError("map screen not ready");
+        return;
+    }
+    for (auto _ : state) s.frm->optionsSave();
+}
+BENCHMARK(BM_Map_OptionsSave);
+
+void BM_Map_OptionsLoad(benchmark::State& state) {
+    MapScreen s;
+    if (!s.ready()) {
+        state.SkipWithError("map screen not ready");
+        return;
+    }
+    s.frm->optionsSave();
+    for (auto _ : state) benchmark::DoNotOptimize(s.frm->optionsLoad());
+}
+BENCHMARK(BM_Map_OptionsLoad);
+
+// --- the key map at start-up
+
+void BM_KeyMap_DecodePng(benchmark::State& state) {
+    for (auto _ : state) {
+        QImage img = QImage(QStringLiteral(":/keymap.png")).convertToFormat(QImage::Format_RGB32);
+        if (img.isNull()) {
+            state.SkipWithError(":/keymap.png missing");
+            break;
+        }
+        benchmark::DoNotOptimize(img.constBits());
+    }
+}
+BENCHMARK(BM_KeyMap_DecodePng);
+
+// What the program does at start-up (the raw form when it is built in).
+void BM_KeyMap_Startup(benchmark::State& state) {
+    const QImage png = QImage(QStringLiteral(":/keymap.png")).convertToFormat(QImage::Format_RGB32);
+    if (pictures::keyMap() != png) {
+        state.SkipWithError("the built-in key map differs from keymap.png");
+        return;
+    }
+    for (auto _ : state) {
+        QImage img = pictures::keyMap();
+        benchmark::DoNotOptimize(img.constBits());
+    }
+    state.SetLabel(QFile::exists(QStringLiteral(":/keymap.rgb32")) ? "raw built in" : "PNG only");
+}
+BENCHMARK(BM_KeyMap_Startup);
+
+// The whole creation of the map screen, for scale (folders, database, totals, options, first size step).
+void BM_Map_ScreenCreation(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString db = dir.filePath(QStringLiteral("veluma.db"));
+    if (!dir.isValid() || !QFile::copy(QStringLiteral(VELUMA_SHIPPED_DB), db)) {
+        state.SkipWithError("cannot copy the shipped database");
+        return;
+    }
+    QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+    msgbox::Recorder boxes;
+    for (auto _ : state) {
+        TfrmMapa frm(dir.path().toStdString() + "/");
+        benchmark::DoNotOptimize(frm.displayedMap().constBits());
+    }
+}
+BENCHMARK(BM_Map_ScreenCreation);
+
+} // namespace
