@@ -150,8 +150,10 @@ void TfrmMapa::createMap() {
     pnlMapas = makePanel(this, "pnlMapas", {264, 22, 633, 600}, Qt::black);
     imgMapa2 = makeImage(pnlMapas, "imgMapa2", {0, 0, 633, 600}, m_keymap);
     imgMapa2->setStretch(true);
+    imgMapa2->hide(); // always covered by the displayed map: never worth painting
     imgMapa1 = makeImage(pnlMapas, "imgMapa1", {0, 0, 633, 600}, m_keymap.convertToFormat(QImage::Format_RGB32));
     imgMapa1->setStretch(true);
+    imgMapa1->setAttribute(Qt::WA_OpaquePaintEvent); // the picture covers it whole
     imgMapa1->setMouseTracking(true);
     imgMover4 = makeImage(pnlMapas, "imgMover4", {0, 0, 20, 20}, pictures::load("mover.png", QSize(20, 20)));
 

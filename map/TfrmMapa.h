@@ -185,6 +185,7 @@ private:
     QImage m_keymap; // picture of imgMapa2, never painted on
     std::unique_ptr<platform::RegionFiller> m_filler;
     QImage m_marker;
+    QRect m_dirty; // picture pixels changed since the displayed map was last repainted
 
     bars::Totals m_totals;
     bars::Running m_bars;

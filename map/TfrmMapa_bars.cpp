@@ -1,6 +1,7 @@
 // The map screen: the unit data panel, the national totals and the share bars.
 #include <QFrame>
 #include <QLabel>
+#include <QRegion>
 
 #include "map/TfrmMapa.h"
 #include "platform/widgets/ImageBox.h"
@@ -73,9 +74,15 @@ void TfrmMapa::barUpdate(int s) {
             setBar(i, barFrame[i]->y() + bars::kFull - h, h);
             m_bars.sums[i] += static_cast<float>(figure[i]);
             setFitting(sumLabel[i], numbers::grouped(m_bars.sums[i], i == bars::kPib ? 2 : 0));
-            imgGrafico[i]->repaint();
         }
-        pnlBarras->repaint();
+        // The panel at once: what can have changed in it, that is the bar columns
+        // with their tracks and the sums under them.
+        QRegion changed;
+        for (int i = 0; i < 3; ++i)
+            changed += QRect(bar[i]->x(), barFrame[i]->y(), imgGrafico[i]->geometry().right() - bar[i]->x() + 1,
+                             bars::kFull) |
+                       sumLabel[i]->geometry();
+        pnlBarras->repaint(changed);
         if (m_sumMode) {
             m_selected[s] = true;
             ++m_count;

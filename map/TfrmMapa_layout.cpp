@@ -63,6 +63,7 @@ void TfrmMapa::sizeStep(int n) {
     m_scale = static_cast<float>(kMapWidth) / static_cast<float>(imgMapa2->width());
     pnlMapas->resize(imgMapa1->size());
     imgMapa1->setPicture(m_keymap.copy());
+    m_dirty = QRect(); // the new picture is painted whole
     selectionReset();
 }
 

@@ -2,6 +2,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QThread>
+#include <cmath>
 
 #include "map/TfrmMapa.h"
 #include "platform/FloodFill.h"
@@ -14,13 +15,25 @@ void TfrmMapa::pause() {
     if (flashPauseMs > 0) QThread::msleep(static_cast<unsigned long>(flashPauseMs));
 }
 
-void TfrmMapa::repaintMap() { imgMapa1->repaint(); }
+// Repaints at once what changed on the picture since the last repaint, in the
+// displayed map's own (possibly stretched) pixels.
+void TfrmMapa::repaintMap() {
+    if (m_dirty.isEmpty()) return;
+    const double sx = double(imgMapa1->width()) / imgMapa1->picture().width();
+    const double sy = double(imgMapa1->height()) / imgMapa1->picture().height();
+    const QRect shown(QPoint(int(std::floor(m_dirty.left() * sx)) - 1, int(std::floor(m_dirty.top() * sy)) - 1),
+                      QPoint(int(std::ceil((m_dirty.right() + 1) * sx)) + 1,
+                             int(std::ceil((m_dirty.bottom() + 1) * sy)) + 1));
+    m_dirty = QRect();
+    imgMapa1->repaint(shown);
+}
 
 void TfrmMapa::fill(QPoint at, QRgb colour, bool hatch) {
-    m_filler->fill(imgMapa1->canvas(), at, colour, hatch ? BrushStyle::DiagCross : BrushStyle::Solid);
+    m_dirty |= m_filler->fill(imgMapa1->canvas(), at, colour, hatch ? BrushStyle::DiagCross : BrushStyle::Solid);
 }
 
 void TfrmMapa::drawMarker(QPoint at) {
+    m_dirty |= QRect(at, m_marker.size());
     QImage& map = imgMapa1->canvas();
     for (int y = 0; y < m_marker.height(); ++y)
         for (int x = 0; x < m_marker.width(); ++x)

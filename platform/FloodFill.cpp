@@ -114,16 +114,30 @@ const std::vector<RegionFiller::Run>& RegionFiller::regionOf(QPoint seed) {
     return m_regions.back();
 }
 
-void RegionFiller::fill(QImage& target, QPoint seed, QRgb colour, BrushStyle style) {
-    if (!paintable(target) || target.width() != m_width || target.height() != m_height) return;
-    if (!inside(m_width, m_height, seed)) return;
-    if (m_label[static_cast<std::size_t>(seed.y()) * m_width + seed.x()] == kWall) return;
+QRect RegionFiller::fill(QImage& target, QPoint seed, QRgb colour, BrushStyle style) {
+    if (!paintable(target) || target.width() != m_width || target.height() != m_height) return {};
+    if (!inside(m_width, m_height, seed)) return {};
+    if (m_label[static_cast<std::size_t>(seed.y()) * m_width + seed.x()] == kWall) return {};
     const std::vector<Run>& runs = regionOf(seed);
     uchar* bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
     const QRgb paint = opaque(colour);
-    for (const Run& r : runs)
-        paintRun(reinterpret_cast<QRgb*>(bits + r.y * stride), r.y, r.x0, r.x1, paint, style);
+    QRect changed;
+    for (const Run& r : runs) {
+        auto* line = reinterpret_cast<QRgb*>(bits + r.y * stride);
+        if (style == BrushStyle::Solid) {
+            // Runs that already have the colour are only read: a repaint can skip them.
+            QRgb* end = line + r.x1 + 1;
+            QRgb* first = std::find_if(line + r.x0, end, [paint](QRgb p) { return p != paint; });
+            if (first == end) continue;
+            std::fill(first, end, paint);
+            changed |= QRect(static_cast<int>(first - line), r.y, static_cast<int>(end - first), 1);
+        } else {
+            paintRun(line, r.y, r.x0, r.x1, paint, style);
+            changed |= QRect(r.x0, r.y, r.x1 - r.x0 + 1, 1);
+        }
+    }
+    return changed;
 }
 
 } // namespace platform

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QRgb>
 #include <cstddef>
 #include <vector>
@@ -31,7 +32,8 @@ public:
     RegionFiller(const QImage& picture, QRgb border);
     ~RegionFiller();
     // `target` must have the size of the construction picture and format RGB32/ARGB32.
-    void fill(QImage& target, QPoint seed, QRgb colour, BrushStyle style);
+    // Returns the bounding box of the pixels it changed (empty when none did).
+    QRect fill(QImage& target, QPoint seed, QRgb colour, BrushStyle style);
     // Number of regions worked out so far (each one only once, whatever the seed inside it).
     std::size_t regionCount() const { return m_regions.size(); }
 

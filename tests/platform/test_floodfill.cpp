@@ -239,3 +239,23 @@ TEST(RegionFiller, TargetOfAnotherSizePaintsNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// The filler reports the box of the pixels it changed, so a repaint can be limited to it.
+TEST(RegionFiller, ReportsTheBoxOfTheChangedPixels) {
+    QImage img = picture({"......", ".####.", ".#..#.", ".#..#.", ".####.", "......"});
+    RegionFiller filler(img, kBorder);
+    EXPECT_EQ(filler.fill(img, {2, 2}, kPaint, BrushStyle::Solid), QRect(2, 2, 2, 2));
+    // The same colour again changes nothing.
+    EXPECT_TRUE(filler.fill(img, {2, 2}, kPaint, BrushStyle::Solid).isEmpty());
+    // One pixel changed elsewhere: only that pixel is reported.
+    img.setPixel(3, 3, kOther);
+    EXPECT_EQ(filler.fill(img, {2, 2}, kPaint, BrushStyle::Solid), QRect(3, 3, 1, 1));
+    // A hatched fill reports its whole region.
+    EXPECT_EQ(filler.fill(img, {2, 2}, kOther, BrushStyle::DiagCross), QRect(2, 2, 2, 2));
+    // A seed on the border reports nothing.
+    EXPECT_TRUE(filler.fill(img, {1, 1}, kPaint, BrushStyle::Solid).isEmpty());
+}
+
+} // namespace
