@@ -126,6 +126,14 @@ int TfrmMapa::optionsLoad() {
 void TfrmMapa::optionsSave() {
     if (!m_dbAvailable) return;
     const std::string record = options::encode(currentOptions());
-    m_db->execute(options::kDelete);
-    m_db->execute(options::insertStatement(record));
+    // Both statements or neither: a failed insert must not leave the record deleted.
+    m_db->beginTransaction();
+    try {
+        m_db->execute(options::kDelete);
+        m_db->execute(options::insertStatement(record));
+        m_db->commit();
+    } catch (...) {
+        m_db->rollback();
+        throw;
+    }
 }

@@ -218,6 +218,11 @@ void Database::commit() {
     m_inTransaction = false;
 }
 
+void Database::rollback() {
+    m_inTransaction = false;
+    execute("ROLLBACK;");
+}
+
 void Database::close() {
     if (!m_db) return;
     // Errors are ignored: closing the connection discards an open transaction anyway.

@@ -70,6 +70,8 @@ public:
     Result query(const std::string& sql, const Params& params = {});
     void beginTransaction(); // throws "Transaction already open" inside a transaction
     void commit();
+    // Undoes the open transaction ("ROLLBACK;") and clears the mark.
+    void rollback();
     // Rolls back an open transaction, then closes. Further calls are no-ops.
     void close();
 

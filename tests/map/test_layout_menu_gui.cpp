@@ -99,12 +99,19 @@ TEST(Options, StoredPositionsOutsideTheScreenKeepTheFormPosition) {
     EXPECT_EQ(s.frm->imgMapa1->size(), QSize(633 - 51, 600 - 48));
 }
 
-TEST(Options, ASaveThatFailsShowsTheErrorAndTheProgramStaysOpen) {
-    Screen s("create trigger keep_out before insert on CONSTANTE begin select raise(abort, 'somente leitura'); end;");
+TEST(Options, ASaveThatFailsShowsTheErrorKeepsTheOldRecordAndTheProgramStaysOpen) {
+    Screen s(withRecord("SSNN01300390005005000050011002640022-001") +
+             "create trigger keep_out before insert on CONSTANTE begin select raise(abort, 'somente leitura'); end;");
     QTest::keyClick(s.frm.get(), Qt::Key_Escape);
     ASSERT_EQ(s.boxes.shown().size(), 1u);
     EXPECT_TRUE(s.boxes.shown()[0].text.contains("somente leitura")) << s.boxes.shown()[0].text.toStdString();
     EXPECT_TRUE(s.frm->isVisible());
+    EXPECT_EQ(storedRecord(s.db), "SSNN01300390005005000050011002640022-001");
+    // The handle is usable again: once the way is clear, the next Esc saves.
+    s.db.exec("drop trigger keep_out;");
+    QTest::keyClick(s.frm.get(), Qt::Key_Escape);
+    EXPECT_EQ(s.boxes.shown().size(), 1u);
+    EXPECT_EQ(storedRecord(s.db), "SSNN01300390005005000050011002640022-001");
 }
 
 TEST(Options, EscInPartialModeTouchesNothing) {

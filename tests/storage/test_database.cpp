@@ -319,3 +319,26 @@ TEST(ShippedDatabase, OpensAndAnswersTheUnitQueries) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Transactions, RollbackUndoesAndClearsTheMark) {
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/r.db";
+    {
+        sqlite3* raw = nullptr;
+        sqlite3_open(path.c_str(), &raw);
+        sqlite3_exec(raw, "create table T (v INTEGER); insert into T values (1);", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+    }
+    storage::Database db(path);
+    db.beginTransaction();
+    db.execute("delete from T");
+    db.rollback();
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(db.query("select count(*) as n from T").fieldText("n"), "1");
+    db.beginTransaction(); // no "Transaction already open"
+    db.commit();
+}
+
+} // namespace
