@@ -1,23 +1,17 @@
 #include "map/Bars.h"
 
+#include "map/UnitData.h"
 #include "map/UnitTable.h"
 #include "storage/Database.h"
-#include "storage/Numbers.h"
 
 namespace bars {
 
 Totals readTotals(storage::Database& db) {
-    const storage::Result r = db.query(kTotalsSql);
-    std::string p, a, pi;
-    if (!r.atEnd()) {
-        pi = r.fieldText("pi");
-        a = r.fieldText("a");
-        p = r.fieldText("p");
-    }
+    const unitdata::Figures f = unitdata::parseFigures(db.query(kTotalsSql), "p", "a", "pi");
     Totals t;
-    t.v[kPop] = static_cast<float>(numbers::parse(p));
-    t.v[kArea] = static_cast<float>(numbers::parse(a));
-    t.v[kPib] = static_cast<float>(numbers::parse(pi) / 1000);
+    t.v[kPop] = static_cast<float>(f.population);
+    t.v[kArea] = static_cast<float>(f.area);
+    t.v[kPib] = static_cast<float>(f.pib);
     return t;
 }
 

@@ -53,43 +53,40 @@ Holder readHolder(storage::Database& db, const std::string& sql) {
     return h;
 }
 
+storage::Result queryEstado(storage::Database& db, const std::string& code) {
+    return db.query("select * from ESTADO where codigo_estado=" + code);
+}
+
 } // namespace
 
 std::string cityKey(const std::string& cityCode) {
     return cityCode.size() > 2 ? cityCode.substr(2, 5) : std::string();
 }
 
-namespace {
-
-storage::Result queryEstado(storage::Database& db, const std::string& code) {
-    return db.query("select * from ESTADO where codigo_estado=" + code);
-}
-
-// A missing row leaves every figure empty, which the parsing refuses.
-Figures parseFigures(const storage::Result& r) {
-    std::string pib, area, populacao;
+Figures parseFigures(const storage::Result& r, const char* population, const char* area, const char* pib) {
+    std::string pibText, areaText, populationText;
     if (!r.atEnd()) {
-        pib = r.fieldText("pib");
-        area = r.fieldText("area");
-        populacao = r.fieldText("populacao");
+        pibText = r.fieldText(pib);
+        areaText = r.fieldText(area);
+        populationText = r.fieldText(population);
     }
     Figures f;
-    f.population = numbers::parse(populacao);
-    f.area = numbers::parse(area);
-    f.pib = numbers::parse(pib) / 1000;
+    f.population = numbers::parse(populationText);
+    f.area = numbers::parse(areaText);
+    f.pib = numbers::parse(pibText) / 1000;
     return f;
 }
 
-} // namespace
-
-Figures readFigures(storage::Database& db, int code) { return parseFigures(queryEstado(db, std::to_string(code))); }
+Figures readFigures(storage::Database& db, int code) {
+    return parseFigures(queryEstado(db, std::to_string(code)), "populacao", "area", "pib");
+}
 
 Panel readUnit(storage::Database& db, int code, Figures& figures) {
     const std::string c = std::to_string(code);
     Panel p;
     {
         const storage::Result r = queryEstado(db, c);
-        figures = parseFigures(r);
+        figures = parseFigures(r, "populacao", "area", "pib");
         p.estado = text::utf8Decode(r.fieldText("nome")) + "-" + text::utf8Decode(r.fieldText("sigla"));
     }
     std::string key;
@@ -101,16 +98,17 @@ Panel readUnit(storage::Database& db, int code, Figures& figures) {
             key = integerKey(cityKey(r.fieldText("codigo")));
         }
     }
-    const Holder governor =
-        readHolder(db, "select codigo_partido,nome from POLITICO where codigo_cargo=2 and codigo_estado=" + c);
+    const Holder governor = readHolder(
+        db, "select codigo_partido,nome from POLITICO where codigo_cargo=2 and codigo_estado=" + c);
     p.governor = governor.name;
     p.governorParty = governor.party.sigla;
     p.governorPartyName = governor.party.nome;
 
     // Without a capital there is no city key, and so no mayor.
     const Holder mayor = readHolder(
-        db, key.empty() ? std::string()
-                        : "select codigo_partido,nome from POLITICO where codigo_cargo=3 and codigo_cidade=" + key);
+        db, key.empty()
+                ? std::string()
+                : "select codigo_partido,nome from POLITICO where codigo_cargo=3 and codigo_cidade=" + key);
     p.mayor = mayor.name;
     p.mayorParty = mayor.party.sigla;
     p.mayorPartyName = mayor.party.nome;

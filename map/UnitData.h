@@ -5,7 +5,8 @@
 
 namespace storage {
 class Database;
-}
+class Result;
+} // namespace storage
 
 namespace unitdata {
 
@@ -18,7 +19,7 @@ struct Figures {
 
 // What the data panel shows, as program (Windows-1252) text.
 struct Panel {
-    std::string estado;  // "nome-sigla"
+    std::string estado; // "nome-sigla"
     std::string capital;
     std::string governor;
     std::string governorParty;     // abbreviation
@@ -27,6 +28,11 @@ struct Panel {
     std::string mayorParty;
     std::string mayorPartyName;
 };
+
+// The figures in the named columns of the current row (PIB divided by 1000). A
+// result at its end leaves them empty, which the parsing refuses with
+// numbers::ParseError, as it does a malformed figure.
+Figures parseFigures(const storage::Result& r, const char* population, const char* area, const char* pib);
 
 // Reads the ESTADO row of `code` and parses its figures.
 // Throws numbers::ParseError on a missing row or a malformed figure.
