@@ -1,20 +1,15 @@
 #include "Buttons.h"
 
-#include <QLinearGradient>
+#include "Drawing.h"
+
 #include <QPainter>
 
 namespace pictures {
 
 namespace {
 
-void drawFace(QPainter& p, const Face& face, bool inset) {
-    const QRectF box(0.5, 0.5, kButton - 1, kButton - 1);
-    QLinearGradient fill(0, 0, 0, kButton);
-    fill.setColorAt(0, face.top);
-    fill.setColorAt(1, face.bottom);
-    p.setPen(QPen(face.edge, 1));
-    p.setBrush(fill);
-    p.drawRoundedRect(box, 5, 5);
+void drawButtonFace(QPainter& p, const Face& face, bool inset) {
+    drawFace(p, face, QRectF(0.5, 0.5, kButton - 1, kButton - 1), 5, QPointF(0, kButton));
     // A faint light line under the top edge on raised faces, a shadow on inset ones.
     const QColor line = inset ? QColor(0, 0, 0, 110) : QColor(255, 255, 255, 26);
     p.setPen(QPen(line, 1));
@@ -24,7 +19,7 @@ void drawFace(QPainter& p, const Face& face, bool inset) {
 void drawButton(QPainter& p, const Face& face, const Glyph& glyph, bool inset, bool pressed) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    drawFace(p, face, inset);
+    drawButtonFace(p, face, inset);
     if (inset) p.translate(0, 1);
     glyph(p, face.glyph, pressed);
     p.restore();

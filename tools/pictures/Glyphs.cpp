@@ -1,5 +1,6 @@
 #include "Glyphs.h"
 
+#include "Drawing.h"
 #include "Palette.h"
 
 #include <QPainter>
@@ -14,16 +15,6 @@ namespace {
 
 constexpr double kStroke = 1.8;
 
-QPen pen(const QColor& c, double width = kStroke) {
-    return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-void stroke(QPainter& p, const QColor& c, const QPainterPath& path) {
-    p.setPen(pen(c));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-}
-
 QColor faded(QColor c, int alpha) {
     c.setAlpha(alpha);
     return c;
@@ -32,60 +23,28 @@ QColor faded(QColor c, int alpha) {
 } // namespace
 
 void sum(QPainter& p, const QColor& c, bool) {
-    QPainterPath s;
-    s.moveTo(20.5, 10);
-    s.lineTo(20.5, 8);
-    s.lineTo(9.5, 8);
-    s.lineTo(15.5, 15);
-    s.lineTo(9.5, 22);
-    s.lineTo(20.5, 22);
-    s.lineTo(20.5, 20);
-    stroke(p, c, s);
+    stroke(p, polyline({{20.5, 10}, {20.5, 8}, {9.5, 8}, {15.5, 15}, {9.5, 22}, {20.5, 22}, {20.5, 20}}), c, kStroke);
 }
 
 void pointer(QPainter& p, const QColor& c, bool) {
-    QPainterPath arrow;
-    arrow.moveTo(12, 9);
-    arrow.lineTo(12, 23);
-    arrow.lineTo(15.2, 19.8);
-    arrow.lineTo(17.6, 24.6);
-    arrow.lineTo(20, 23.4);
-    arrow.lineTo(17.6, 18.6);
-    arrow.lineTo(22, 18.2);
-    arrow.closeSubpath();
-    p.setPen(pen(c, 1.5));
-    p.setBrush(faded(c, 40));
-    p.drawPath(arrow);
+    const QPainterPath arrow =
+        polyline({{12, 9}, {12, 23}, {15.2, 19.8}, {17.6, 24.6}, {20, 23.4}, {17.6, 18.6}, {22, 18.2}}, true);
+    strokeFilled(p, arrow, c, 1.5, faded(c, 40));
     // Three short rays round the tip: the click.
-    QPainterPath rays;
-    rays.moveTo(9.5, 6.5);
-    rays.lineTo(7.5, 4.5);
-    rays.moveTo(8, 10);
-    rays.lineTo(5.5, 10);
-    rays.moveTo(12, 5.5);
-    rays.lineTo(12, 3.5);
-    p.setPen(pen(c, 1.4));
-    p.drawPath(rays);
+    stroke(p, segments({{{9.5, 6.5}, {7.5, 4.5}}, {{8, 10}, {5.5, 10}}, {{12, 5.5}, {12, 3.5}}}), c, 1.4);
 }
 
 void padlock(QPainter& p, const QColor& c, bool pressed) {
     p.save();
     if (pressed) p.translate(-2, 0); // room for the swung shackle
-    QPainterPath shackle;
-    if (pressed) {
-        // Open: the shackle lifted clear of the body and swung to the right.
-        shackle.moveTo(18.5, 14);
-        shackle.lineTo(18.5, 8.5);
-        shackle.arcTo(QRectF(18.5, 5, 7, 7), 180, -180);
-        shackle.lineTo(25.5, 10);
-    } else {
-        shackle.moveTo(11.5, 14);
-        shackle.lineTo(11.5, 10.5);
-        shackle.arcTo(QRectF(11.5, 7, 7, 7), 180, -180);
-        shackle.lineTo(18.5, 14);
-    }
-    stroke(p, c, shackle);
-    p.setPen(pen(c, 1.5));
+    // Shut, both legs of the shackle reach the body; open, it is lifted clear of
+    // the body and swung to the right.
+    const double left = pressed ? 18.5 : 11.5, top = pressed ? 5 : 7;
+    QPainterPath shackle = polyline({{left, 14}, {left, top + 3.5}});
+    shackle.arcTo(QRectF(left, top, 7, 7), 180, -180);
+    shackle.lineTo(left + 7, pressed ? 10 : 14);
+    stroke(p, shackle, c, kStroke);
+    p.setPen(roundPen(c, 1.5));
     p.setBrush(faded(c, 40));
     p.drawRoundedRect(QRectF(9, 14, 12, 9.5), 1.8, 1.8);
     // The keyhole.
@@ -101,26 +60,13 @@ void pushpin(QPainter& p, const QColor& c, bool pressed) {
     p.translate(15, 15);
     if (!pressed) p.rotate(35);
     // Head, collar and needle of a pin standing on its point at (0, 9).
-    QPainterPath head;
-    head.moveTo(-3.5, -9);
-    head.lineTo(3.5, -9);
-    head.moveTo(-2.2, -9);
-    head.lineTo(-2.2, -3);
-    head.moveTo(2.2, -9);
-    head.lineTo(2.2, -3);
-    head.moveTo(-5.5, 1);
-    head.lineTo(5.5, 1);
-    p.setPen(pen(c));
+    p.setPen(roundPen(c, kStroke));
     p.setBrush(faded(c, 40));
-    QPolygonF cup;
-    cup << QPointF(-2.2, -3) << QPointF(2.2, -3) << QPointF(5.5, 1) << QPointF(-5.5, 1);
-    p.drawPolygon(cup);
-    stroke(p, c, head);
-    QPainterPath needle;
-    needle.moveTo(0, 1);
-    needle.lineTo(0, 9);
-    p.setPen(pen(c, 1.4));
-    p.drawPath(needle);
+    p.drawPolygon(QPolygonF({{-2.2, -3}, {2.2, -3}, {5.5, 1}, {-5.5, 1}}));
+    const QPainterPath head =
+        segments({{{-3.5, -9}, {3.5, -9}}, {{-2.2, -9}, {-2.2, -3}}, {{2.2, -9}, {2.2, -3}}, {{-5.5, 1}, {5.5, 1}}});
+    stroke(p, head, c, kStroke);
+    stroke(p, polyline({{0, 1}, {0, 9}}), c, 1.4);
     p.restore();
 }
 
@@ -132,7 +78,7 @@ void home(QPainter& p, const QColor& c, bool) {
     QPainterPath loop;
     loop.arcMoveTo(circle, 100);
     loop.arcTo(circle, 100, 285);
-    stroke(p, c, loop);
+    stroke(p, loop, c, kStroke);
     // The arrowhead at the end of the loop, along its anticlockwise tangent.
     const double a = qDegreesToRadians(385.0);
     const QPointF end = o + QPointF(r * std::cos(a), -r * std::sin(a));
@@ -149,106 +95,55 @@ void home(QPainter& p, const QColor& c, bool) {
 
 void ballotBox(QPainter& p, const QColor& c, bool) {
     // A ticked ballot going into the slot on top of a box.
-    QPainterPath ballot;
-    ballot.moveTo(11, 14);
-    ballot.lineTo(11, 5);
-    ballot.lineTo(19, 5);
-    ballot.lineTo(19, 14);
-    p.setPen(pen(c, 1.4));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(ballot);
-    QPainterPath tick;
-    tick.moveTo(13, 9.5);
-    tick.lineTo(14.6, 11.3);
-    tick.lineTo(17.2, 7.5);
-    p.setPen(pen(c, 1.3));
-    p.drawPath(tick);
-    QPainterPath box;
-    box.moveTo(9.5, 15);
-    box.lineTo(6.5, 15);
-    box.lineTo(6.5, 24);
-    box.lineTo(23.5, 24);
-    box.lineTo(23.5, 15);
-    box.lineTo(20.5, 15);
-    box.moveTo(9.5, 15); // the slot's lips
-    box.lineTo(20.5, 15);
-    p.setPen(pen(c));
-    p.setBrush(faded(c, 30));
-    p.drawPath(box);
-    QPainterPath label;
-    label.moveTo(12, 19.5);
-    label.lineTo(18, 19.5);
-    p.setPen(pen(faded(c, 150), 1.4));
-    p.drawPath(label);
+    stroke(p, polyline({{11, 14}, {11, 5}, {19, 5}, {19, 14}}), c, 1.4);
+    stroke(p, polyline({{13, 9.5}, {14.6, 11.3}, {17.2, 7.5}}), c, 1.3);
+    QPainterPath box = polyline({{9.5, 15}, {6.5, 15}, {6.5, 24}, {23.5, 24}, {23.5, 15}, {20.5, 15}});
+    addPolyline(box, {{9.5, 15}, {20.5, 15}}); // the slot's lips
+    strokeFilled(p, box, c, kStroke, faded(c, 30));
+    stroke(p, polyline({{12, 19.5}, {18, 19.5}}), faded(c, 150), 1.4); // the label
 }
 
 void pencil(QPainter& p, const QColor& c, bool) {
     // A small table and a pencil writing into its last cell.
     QPainterPath table;
     table.addRect(QRectF(6, 7, 12, 12));
-    table.moveTo(6, 11);
-    table.lineTo(18, 11);
-    table.moveTo(6, 15);
-    table.lineTo(18, 15);
-    table.moveTo(11, 7);
-    table.lineTo(11, 19);
-    p.setPen(pen(faded(c, 150), 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(table);
+    addSegments(table, {{{6, 11}, {18, 11}}, {{6, 15}, {18, 15}}, {{11, 7}, {11, 19}}});
+    stroke(p, table, faded(c, 150), 1.2);
     p.save();
     p.translate(19, 19);
     p.rotate(45);
     // Pencil along the negative y axis from its point at (0, 5).
-    QPainterPath body;
-    body.moveTo(0, 5);
-    body.lineTo(-2.4, 0.6);
-    body.lineTo(-2.4, -9);
-    body.lineTo(2.4, -9);
-    body.lineTo(2.4, 0.6);
-    body.closeSubpath();
-    body.moveTo(-2.4, 0.6);
-    body.lineTo(2.4, 0.6);
-    body.moveTo(-2.4, -6.5);
-    body.lineTo(2.4, -6.5);
-    p.setPen(pen(c, 1.5));
-    p.setBrush(QColor(20, 22, 26));
-    p.drawPath(body);
+    QPainterPath body = polyline({{0, 5}, {-2.4, 0.6}, {-2.4, -9}, {2.4, -9}, {2.4, 0.6}}, true);
+    addSegments(body, {{{-2.4, 0.6}, {2.4, 0.6}}, {{-2.4, -6.5}, {2.4, -6.5}}});
+    strokeFilled(p, body, c, 1.5, QColor(20, 22, 26));
     p.restore();
 }
 
 void globe(QPainter& p, const QColor& c, bool) {
     const QPointF o(15, 15);
-    p.setPen(pen(c));
+    p.setPen(roundPen(c, kStroke));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(o, 8.5, 8.5);
-    p.setPen(pen(c, 1.3));
+    p.setPen(roundPen(c, 1.3));
     p.drawEllipse(o, 3.6, 8.5);
-    QPainterPath lat;
-    lat.moveTo(6.5, 15);
-    lat.lineTo(23.5, 15);
+    QPainterPath lat = polyline({{6.5, 15}, {23.5, 15}});
     lat.moveTo(8.2, 10.5);
     lat.quadTo(15, 12.5, 21.8, 10.5);
     lat.moveTo(8.2, 19.5);
     lat.quadTo(15, 17.5, 21.8, 19.5);
-    p.drawPath(lat);
+    stroke(p, lat, c, 1.3);
 }
 
 void info(QPainter& p, const QColor& c, bool) {
-    p.setPen(pen(c));
+    p.setPen(roundPen(c, kStroke));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(15, 15), 8.5, 8.5);
     p.setPen(Qt::NoPen);
     p.setBrush(c);
     p.drawEllipse(QPointF(15, 10.6), 1.4, 1.4);
-    QPainterPath stem;
-    stem.moveTo(13.6, 13.8);
-    stem.lineTo(15, 13.8);
-    stem.lineTo(15, 20);
-    stem.moveTo(13.4, 20);
-    stem.lineTo(16.6, 20);
-    p.setPen(pen(c, 1.8));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(stem);
+    QPainterPath stem = polyline({{13.6, 13.8}, {15, 13.8}, {15, 20}});
+    addPolyline(stem, {{13.4, 20}, {16.6, 20}});
+    stroke(p, stem, c, kStroke);
 }
 
 void power(QPainter& p, const QColor& c, bool) {
@@ -258,9 +153,8 @@ void power(QPainter& p, const QColor& c, bool) {
     QPainterPath sign;
     sign.arcMoveTo(circle, 125);
     sign.arcTo(circle, 125, 290);
-    sign.moveTo(15, 5.5);
-    sign.lineTo(15, 14.5);
-    stroke(p, tint, sign);
+    addPolyline(sign, {{15, 5.5}, {15, 14.5}});
+    stroke(p, sign, tint, kStroke);
 }
 
 } // namespace pictures::glyphs

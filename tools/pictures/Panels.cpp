@@ -1,5 +1,6 @@
 #include "Panels.h"
 
+#include "Drawing.h"
 #include "Palette.h"
 
 #include <QLinearGradient>
@@ -103,23 +104,12 @@ QImage menuMarker() {
     QImage img = opaque(18, 71);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient bg(0, 0, 18, 0);
-    bg.setColorAt(0, kReleased.top);
-    bg.setColorAt(1, kReleased.bottom);
-    p.setPen(QPen(kReleased.edge, 1));
-    p.setBrush(bg);
-    p.drawRoundedRect(QRectF(1.5, 0.5, 15, 70), 7, 7);
+    drawFace(p, kReleased, QRectF(1.5, 0.5, 15, 70), 7, QPointF(18, 0));
     // Three dots above and below a chevron pointing into the screen.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(kAccent));
     for (int y : {14, 20, 26, 45, 51, 57}) p.drawEllipse(QPointF(9, y), 1.3, 1.3);
-    QPainterPath chevron;
-    chevron.moveTo(6.5, 30.5);
-    chevron.lineTo(11.5, 35.5);
-    chevron.lineTo(6.5, 40.5);
-    p.setPen(QPen(kGlyph, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(chevron);
+    stroke(p, polyline({{6.5, 30.5}, {11.5, 35.5}, {6.5, 40.5}}), kGlyph, 2);
     return img;
 }
 
@@ -142,11 +132,7 @@ QImage moveHandle() {
     p.setBrush(QColor(16, 18, 22, 200));
     p.drawEllipse(QPointF(10, 10), 9.4, 9.4);
     // A cross with an arrowhead at each end.
-    QPainterPath cross;
-    cross.moveTo(10, 3.5);
-    cross.lineTo(10, 16.5);
-    cross.moveTo(3.5, 10);
-    cross.lineTo(16.5, 10);
+    const QPainterPath cross = segments({{{10, 3.5}, {10, 16.5}}, {{3.5, 10}, {16.5, 10}}});
     QPainterPath heads;
     const QPointF tips[] = {{10, 3}, {17, 10}, {10, 17}, {3, 10}};
     for (int i = 0; i < 4; ++i) {
@@ -161,9 +147,7 @@ QImage moveHandle() {
     p.setPen(QPen(QColor(255, 255, 255), 2, Qt::SolidLine, Qt::FlatCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(cross);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255));
-    p.drawPath(heads);
+    fill(p, heads, QColor(255, 255, 255));
     return img;
 }
 
@@ -171,12 +155,7 @@ QImage sizeArrow(bool enlarge) {
     QImage img = opaque(17, 15);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient bg(0, 0, 0, 15);
-    bg.setColorAt(0, kReleased.top);
-    bg.setColorAt(1, kReleased.bottom);
-    p.setPen(QPen(kReleased.edge, 1));
-    p.setBrush(bg);
-    p.drawRoundedRect(QRectF(0.5, 0.5, 16, 14), 3, 3);
+    drawFace(p, kReleased, QRectF(0.5, 0.5, 16, 14), 3, QPointF(0, 15));
     QPolygonF triangle;
     if (enlarge)
         triangle << QPointF(8.5, 4) << QPointF(13, 10.5) << QPointF(4, 10.5);
