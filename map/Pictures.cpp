@@ -1,8 +1,5 @@
 #include "map/Pictures.h"
 
-#include <QFont>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QResource>
 #include <cstdint>
 #include <cstring>
@@ -55,25 +52,6 @@ QImage load(const char* name, QSize size) {
     return img;
 }
 
-QImage title() {
-    QImage img(215, 32, QImage::Format_RGB32);
-    img.fill(Qt::black);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    QLinearGradient g(0, 0, 0, 32);
-    g.setColorAt(0, QColor(210, 236, 255));
-    g.setColorAt(1, QColor(90, 150, 210));
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(22);
-    f.setBold(true);
-    f.setLetterSpacing(QFont::AbsoluteSpacing, 3);
-    p.setFont(f);
-    p.setPen(QPen(QBrush(g), 1));
-    p.drawText(QRect(0, 0, 215, 32), Qt::AlignCenter, QStringLiteral("VELUMA"));
-    p.setPen(QColor(60, 90, 120));
-    p.drawLine(20, 30, 195, 30);
-    return img;
-}
+QImage title() { return load("titulo.png", QSize(215, 32)); }
 
 } // namespace pictures

@@ -32,7 +32,7 @@ TEST(Pictures, HaveTheSizesTheScreensExpect) {
         {"menu.png", 18, 71},        {"somar.png", 127, 30},       {"clicavel.png", 127, 30},
         {"lock.png", 127, 30},       {"menufixo.png", 127, 30},    {"posicoes.png", 30, 30},
         {"urna.png", 30, 30},        {"edicao.png", 30, 30},       {"baixar.png", 30, 30},
-        {"info.png", 30, 30},        {"sair.png", 30, 30},
+        {"info.png", 30, 30},        {"sair.png", 30, 30},         {"titulo.png", 215, 32},
     };
     for (const Size& s : sizes) {
         SCOPED_TRACE(s.name);

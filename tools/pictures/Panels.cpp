@@ -3,6 +3,7 @@
 #include "Drawing.h"
 #include "Palette.h"
 
+#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -164,6 +165,32 @@ QImage sizeArrow(bool enlarge) {
     p.setPen(Qt::NoPen);
     p.setBrush(enlarge ? kAccent : kGlyph);
     p.drawPolygon(triangle);
+    return img;
+}
+
+QImage titleStrip() {
+    // The program's name in a light-blue gradient, spaced out, over a thin line.
+    QImage img = opaque(215, 32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QLinearGradient g(0, 0, 0, 32);
+    g.setColorAt(0, QColor(210, 236, 255));
+    g.setColorAt(1, QColor(90, 150, 210));
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(22);
+    f.setBold(true);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+    p.setFont(f);
+    p.setPen(QPen(QBrush(g), 1));
+    p.drawText(QRect(0, 0, 215, 32), Qt::AlignCenter, QStringLiteral("VELUMA"));
+    // The line under it, one crisp pixel, fading out towards both ends.
+    QLinearGradient line(20, 0, 195, 0);
+    line.setColorAt(0, Qt::black);
+    line.setColorAt(0.2, QColor(60, 90, 120));
+    line.setColorAt(0.8, QColor(60, 90, 120));
+    line.setColorAt(1, Qt::black);
+    p.fillRect(QRect(20, 30, 175, 1), line);
     return img;
 }
 

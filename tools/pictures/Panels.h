@@ -1,5 +1,5 @@
 #pragma once
-// Backgrounds, markers and handles of the map screen.
+// Backgrounds, markers, handles and the title strip of the map screen.
 
 #include <QColor>
 #include <QImage>
@@ -13,5 +13,6 @@ QImage menuMarker();             // menu.png, 18 x 71
 QImage capitalMarker();          // capi.png, 4 x 4, exact pixels
 QImage moveHandle();             // mover.png, 20 x 20 with transparency
 QImage sizeArrow(bool enlarge);  // seta_cima.png / seta_baixo.png, 17 x 15
+QImage titleStrip();             // titulo.png, 215 x 32
 
 } // namespace pictures

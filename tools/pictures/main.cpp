@@ -1,14 +1,15 @@
 // pictures_gen <assets folder> [contact sheet.png]
 //
 // Draws the small pictures of the screens (legend and data backgrounds, bar
-// tracks, markers, handles, size arrows and the ten menu buttons) into the
-// assets folder. With a second argument it also writes a contact sheet of all
+// tracks, markers, handles, size arrows, the title strip and the ten menu
+// buttons) into the assets folder. With a second argument it also writes a contact sheet of all
 // of them at four times their size, on a grey ground, for looking them over.
 #include "Buttons.h"
 #include "Glyphs.h"
 #include "Panels.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -19,6 +20,8 @@
 using namespace pictures;
 
 namespace {
+
+constexpr int kDotsPerMeter = 3937; // 100 dpi
 
 std::vector<std::pair<QString, QImage>> allPictures() {
     return {
@@ -32,6 +35,7 @@ std::vector<std::pair<QString, QImage>> allPictures() {
         {"mover.png", moveHandle()},
         {"seta_cima.png", sizeArrow(true)},
         {"seta_baixo.png", sizeArrow(false)},
+        {"titulo.png", titleStrip()},
         {"somar.png", toggleStrip(glyphs::sum)},
         {"clicavel.png", toggleStrip(glyphs::pointer)},
         {"lock.png", toggleStrip(glyphs::padlock)},
@@ -73,11 +77,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: pictures_gen <assets folder> [contact sheet.png]\n");
         return 2;
     }
+    // The title's text needs the font database, hence an application; drawing
+    // offscreen needs no display and draws alike on every machine.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const auto pictures = allPictures();
     for (const auto& [name, img] : pictures) {
         // Only the move handle keeps an alpha channel; the rest are opaque.
-        const QImage toSave = img.hasAlphaChannel() && name != "mover.png" ? img.convertToFormat(QImage::Format_RGB32) : img;
+        QImage toSave = img.hasAlphaChannel() && name != "mover.png" ? img.convertToFormat(QImage::Format_RGB32) : img;
+        // Every picture says 100 dpi, whatever screen the application reports,
+        // so that a run over unchanged drawings rewrites the same files.
+        toSave.setDotsPerMeterX(kDotsPerMeter);
+        toSave.setDotsPerMeterY(kDotsPerMeter);
         if (!toSave.save(out.filePath(name), "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
             return 1;
