@@ -27,15 +27,23 @@ namespace {
 constexpr int kMG = 20;
 constexpr int kSP = 21;
 
+// The unit picked after `slot` when São Paulo and Minas Gerais take turns.
+int otherUnit(int slot) { return slot == kSP ? kMG : kSP; }
+
+// Copies the shipped database into `dir`, writable; false when that fails.
+bool copyShippedDatabase(const QTemporaryDir& dir) {
+    const QString db = dir.filePath(QStringLiteral("veluma.db"));
+    if (!dir.isValid() || !QFile::copy(QStringLiteral(VELUMA_SHIPPED_DB), db)) return false;
+    QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+    return true;
+}
+
 // A map screen on a temporary copy of the shipped database, shown offscreen, in
 // hover mode with the flash pauses off and message boxes recorded.
 class MapScreen {
 public:
     MapScreen() {
-        const QString db = m_dir.filePath(QStringLiteral("veluma.db"));
-        if (!m_dir.isValid() || !QFile::copy(QStringLiteral(VELUMA_SHIPPED_DB), db))
-            throw std::runtime_error("cannot copy the shipped database");
-        QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+        if (!copyShippedDatabase(m_dir)) throw std::runtime_error("cannot copy the shipped database");
         frm = std::make_unique<TfrmMapa>(m_dir.path().toStdString() + "/");
         frm->flashPauseMs = 0;
         frm->setGeometry(0, 0, 1280, 800);
@@ -68,6 +76,14 @@ public:
     std::unique_ptr<TfrmMapa> frm;
 };
 
+// A shown map screen in the state above, or null once the benchmark is marked skipped.
+std::unique_ptr<MapScreen> readyScreen(benchmark::State& state) {
+    auto s = std::make_unique<MapScreen>();
+    if (s->ready()) return s;
+    state.SkipWithError("map screen not ready");
+    return nullptr;
+}
+
 // --- hit test
 
 void BM_Map_HitTest(benchmark::State& state) {
@@ -92,18 +108,19 @@ BENCHMARK(BM_Map_HitTest);
 // (hit test, clearing of the other one, the six queries, three fills, marker, bars).
 
 void BM_Map_UnitPick(benchmark::State& state) {
-    MapScreen s;
-    if (!s.ready() || !s.pick(kMG)) {
-        state.SkipWithError("map screen not ready");
+    const auto s = readyScreen(state);
+    if (!s) return;
+    if (!s->pick(kMG)) {
+        state.SkipWithError("no first pick");
         return;
     }
     int slot = kSP;
     for (auto _ : state) {
-        if (!s.pick(slot)) {
+        if (!s->pick(slot)) {
             state.SkipWithError("no pick");
             break;
         }
-        slot = slot == kSP ? kMG : kSP;
+        slot = otherUnit(slot);
     }
 }
 BENCHMARK(BM_Map_UnitPick);
@@ -112,52 +129,43 @@ BENCHMARK(BM_Map_UnitPick);
 // so a unit is picked before every call, outside the timing.
 
 void BM_Map_HighlightClearing(benchmark::State& state) {
-    MapScreen s;
-    if (!s.ready()) {
-        state.SkipWithError("map screen not ready");
-        return;
-    }
+    const auto s = readyScreen(state);
+    if (!s) return;
     int slot = kSP;
     for (auto _ : state) {
         state.PauseTiming();
-        const bool picked = s.pick(slot);
-        slot = slot == kSP ? kMG : kSP;
+        const bool picked = s->pick(slot);
+        slot = otherUnit(slot);
         state.ResumeTiming();
         if (!picked) {
             state.SkipWithError("no pick");
             break;
         }
-        s.frm->highlightClearing();
+        s->frm->highlightClearing();
     }
-    if (s.frm->highlightedUnit() != 0) state.SkipWithError("highlight not cleared");
+    if (s->frm->highlightedUnit() != 0) state.SkipWithError("highlight not cleared");
 }
 BENCHMARK(BM_Map_HighlightClearing);
 
 // --- selection reset (28 fills, repaint, labels, bar reset)
 
 void BM_Map_SelectionReset(benchmark::State& state) {
-    MapScreen s;
-    if (!s.ready()) {
-        state.SkipWithError("map screen not ready");
-        return;
-    }
-    for (auto _ : state) s.frm->selectionReset();
+    const auto s = readyScreen(state);
+    if (!s) return;
+    for (auto _ : state) s->frm->selectionReset();
 }
 BENCHMARK(BM_Map_SelectionReset);
 
 // --- size step: one up and one down per iteration (copy, stretch, reset); per_step is the time of one.
 
 void BM_Map_SizeStep(benchmark::State& state) {
-    MapScreen s;
-    if (!s.ready()) {
-        state.SkipWithError("map screen not ready");
-        return;
-    }
+    const auto s = readyScreen(state);
+    if (!s) return;
     for (auto _ : state) {
-        s.frm->sizeStep(+1);
-        s.frm->sizeStep(-1);
+        s->frm->sizeStep(+1);
+        s->frm->sizeStep(-1);
     }
-    if (s.frm->sizeSteps() != 0) state.SkipWithError("size steps did not cancel out");
+    if (s->frm->sizeSteps() != 0) state.SkipWithError("size steps did not cancel out");
     state.counters["per_step"] =
         benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
@@ -166,23 +174,17 @@ BENCHMARK(BM_Map_SizeStep);
 // --- options record
 
 void BM_Map_OptionsSave(benchmark::State& state) {
-    MapScreen s;
-    if (!s.ready()) {
-        state.SkipWithError("map screen not ready");
-        return;
-    }
-    for (auto _ : state) s.frm->optionsSave();
+    const auto s = readyScreen(state);
+    if (!s) return;
+    for (auto _ : state) s->frm->optionsSave();
 }
 BENCHMARK(BM_Map_OptionsSave);
 
 void BM_Map_OptionsLoad(benchmark::State& state) {
-    MapScreen s;
-    if (!s.ready()) {
-        state.SkipWithError("map screen not ready");
-        return;
-    }
-    s.frm->optionsSave();
-    for (auto _ : state) benchmark::DoNotOptimize(s.frm->optionsLoad());
+    const auto s = readyScreen(state);
+    if (!s) return;
+    s->frm->optionsSave();
+    for (auto _ : state) benchmark::DoNotOptimize(s->frm->optionsLoad());
 }
 BENCHMARK(BM_Map_OptionsLoad);
 
@@ -218,12 +220,10 @@ BENCHMARK(BM_KeyMap_Startup);
 // The whole creation of the map screen, for scale (folders, database, totals, options, first size step).
 void BM_Map_ScreenCreation(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString db = dir.filePath(QStringLiteral("veluma.db"));
-    if (!dir.isValid() || !QFile::copy(QStringLiteral(VELUMA_SHIPPED_DB), db)) {
+    if (!copyShippedDatabase(dir)) {
         state.SkipWithError("cannot copy the shipped database");
         return;
     }
-    QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
     msgbox::Recorder boxes;
     for (auto _ : state) {
         TfrmMapa frm(dir.path().toStdString() + "/");
