@@ -84,6 +84,17 @@ std::unique_ptr<MapScreen> readyScreen(benchmark::State& state) {
     return nullptr;
 }
 
+// Times `operation(frm)` alone, over and over, on a ready screen, which it hands
+// back for checks afterwards (null when skipped).
+template <class Operation>
+std::unique_ptr<MapScreen> repeatOnScreen(benchmark::State& state, Operation operation) {
+    auto s = readyScreen(state);
+    if (!s) return s;
+    TfrmMapa& frm = *s->frm;
+    for (auto _ : state) operation(frm);
+    return s;
+}
+
 // --- hit test
 
 void BM_Map_HitTest(benchmark::State& state) {
@@ -150,21 +161,18 @@ BENCHMARK(BM_Map_HighlightClearing);
 // --- selection reset (28 fills, repaint, labels, bar reset)
 
 void BM_Map_SelectionReset(benchmark::State& state) {
-    const auto s = readyScreen(state);
-    if (!s) return;
-    for (auto _ : state) s->frm->selectionReset();
+    repeatOnScreen(state, [](TfrmMapa& frm) { frm.selectionReset(); });
 }
 BENCHMARK(BM_Map_SelectionReset);
 
 // --- size step: one up and one down per iteration (copy, stretch, reset); per_step is the time of one.
 
 void BM_Map_SizeStep(benchmark::State& state) {
-    const auto s = readyScreen(state);
+    const auto s = repeatOnScreen(state, [](TfrmMapa& frm) {
+        frm.sizeStep(+1);
+        frm.sizeStep(-1);
+    });
     if (!s) return;
-    for (auto _ : state) {
-        s->frm->sizeStep(+1);
-        s->frm->sizeStep(-1);
-    }
     if (s->frm->sizeSteps() != 0) state.SkipWithError("size steps did not cancel out");
     state.counters["per_step"] =
         benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -174,9 +182,7 @@ BENCHMARK(BM_Map_SizeStep);
 // --- options record
 
 void BM_Map_OptionsSave(benchmark::State& state) {
-    const auto s = readyScreen(state);
-    if (!s) return;
-    for (auto _ : state) s->frm->optionsSave();
+    repeatOnScreen(state, [](TfrmMapa& frm) { frm.optionsSave(); });
 }
 BENCHMARK(BM_Map_OptionsSave);
 
