@@ -87,14 +87,6 @@ TEST(OptionsReadSlice, ReadsLikeADecimalInteger) {
     for (const auto& c : cases) EXPECT_EQ(options::readSlice(c.slice), c.value) << '"' << c.slice << '"';
 }
 
-struct DecodeCase {
-    const char* name;
-    std::string record;
-    QSize screen;
-    Options expected;
-    std::array<bool, 4> applied;
-};
-
 // Panels not applied keep the current positions, chosen apart from any stored value.
 Options current() {
     Options o;
@@ -105,6 +97,7 @@ Options current() {
     return o;
 }
 
+// `flags` holds S or N for click mode, locked, pinned menu and sum mode, in that order.
 Options flagsAndPositions(const char* flags, std::array<QPoint, 4> pos, int steps) {
     Options o;
     o.clickMode = flags[0] == 'S';
@@ -121,64 +114,69 @@ const std::array<QPoint, 4> kForm = {QPoint(130, 390), QPoint(50, 500), QPoint(5
 const std::array<QPoint, 4> kOrigin = {QPoint(0, 0), QPoint(0, 0), QPoint(0, 0), QPoint(0, 0)};
 constexpr std::array<bool, 4> kAll = {true, true, true, true};
 
+// The form's positions but for `panel`, which is at `at`.
+std::array<QPoint, 4> formBut(options::Panel panel, QPoint at) {
+    std::array<QPoint, 4> pos = kForm;
+    pos[panel] = at;
+    return pos;
+}
+
+// Every record is read on a 1920 x 1080 screen over current().
+struct DecodeCase {
+    const char* name;
+    std::string record;
+    const char* flags;
+    std::array<QPoint, 4> pos;
+    int steps;
+    std::array<bool, 4> applied;
+};
+
 TEST(OptionsDecode, AppliesFlagsPositionsAndSteps) {
+    using options::Barras, options::Mapas, options::Regioes;
     const std::vector<DecodeCase> cases = {
-        {"form record", kFormRecord, kFullHd, flagsAndPositions("NSNN", kForm, 0), kAll},
-        {"second character N unlocks", "NNNN013003900050050000500110026400220000", kFullHd,
-         flagsAndPositions("NNNN", kForm, 0), kAll},
-        {"flags compare with S exactly", "sSxS013003900050050000500110026400220000", kFullHd,
-         flagsAndPositions("NSNS", kForm, 0), kAll},
-        {"left 1920 on a 1920 screen is applied", "NSNN013003900050050019200110026400220000", kFullHd,
-         flagsAndPositions("NSNN", {QPoint(130, 390), QPoint(50, 500), QPoint(1920, 110), QPoint(264, 22)}, 0),
-         kAll},
-        {"left 1921 is not, the others still are", "NSNN013003900050050019210110026400220000", kFullHd,
-         flagsAndPositions("NSNN", {QPoint(130, 390), QPoint(50, 500), QPoint(31, 32), QPoint(264, 22)}, 0),
-         {true, true, false, true}},
+        {"form record", kFormRecord, "NSNN", kForm, 0, kAll},
+        {"second character N unlocks", "NNNN013003900050050000500110026400220000", "NNNN", kForm, 0, kAll},
+        {"flags compare with S exactly", "sSxS013003900050050000500110026400220000", "NSNS", kForm, 0, kAll},
+        {"left 1920 on a 1920 screen is applied", "NSNN013003900050050019200110026400220000", "NSNN",
+         formBut(Barras, {1920, 110}), 0, kAll},
+        {"left 1921 is not, the others still are", "NSNN013003900050050019210110026400220000", "NSNN",
+         formBut(Barras, {31, 32}), 0, {true, true, false, true}},
         {"top equal to the screen height is applied, one more is not", "NSNN013010800050108100500110026400220000",
-         kFullHd, flagsAndPositions("NSNN", {QPoint(130, 1080), QPoint(21, 22), QPoint(50, 110), QPoint(264, 22)}, 0),
-         {true, false, true, true}},
-        {"negative stored position keeps the panel", "NSNN-0010390005005000050011002640022000", kFullHd,
-         flagsAndPositions("NSNN", {QPoint(11, 12), QPoint(50, 500), QPoint(50, 110), QPoint(264, 22)}, 0),
-         {false, true, true, true}},
-        {"two enlarge steps", "NSNN013003900050050000500110026400220002", kFullHd, flagsAndPositions("NSNN", kForm, 2),
-         kAll},
-        {"negative steps as written now", "NSNN01300390005005000050011002640022-005", kFullHd,
-         flagsAndPositions("NSNN", kForm, -5), kAll},
+         "NSNN", {QPoint(130, 1080), QPoint(21, 22), QPoint(50, 110), QPoint(264, 22)}, 0, {true, false, true, true}},
+        {"negative stored position keeps the panel", "NSNN-0010390005005000050011002640022000", "NSNN",
+         formBut(Regioes, {11, 12}), 0, {false, true, true, true}},
+        {"two enlarge steps", "NSNN013003900050050000500110026400220002", "NSNN", kForm, 2, kAll},
+        {"negative steps as written now", "NSNN01300390005005000050011002640022-005", "NSNN", kForm, -5, kAll},
         // Short records: missing characters read as 0, so the panels go to (0, 0).
-        {"four characters only", "SNSS", kFullHd, flagsAndPositions("SNSS", kOrigin, 0), kAll},
-        {"empty record", "", kFullHd, flagsAndPositions("NNNN", kOrigin, 0), kAll},
-        {"record cut inside a field", "NSNN013003", kFullHd,
-         flagsAndPositions("NSNN", {QPoint(130, 3), QPoint(0, 0), QPoint(0, 0), QPoint(0, 0)}, 0), kAll},
-        {"record cut inside the step count", "NSNN0130039000500500005001100264002200", kFullHd,
-         flagsAndPositions("NSNN", kForm, 0), kAll},
+        {"four characters only", "SNSS", "SNSS", kOrigin, 0, kAll},
+        {"empty record", "", "NNNN", kOrigin, 0, kAll},
+        {"record cut inside a field", "NSNN013003", "NSNN", {QPoint(130, 3), QPoint(), QPoint(), QPoint()}, 0, kAll},
+        {"record cut inside the step count", "NSNN0130039000500500005001100264002200", "NSNN", kForm, 0, kAll},
         // Older records wrote a negative or five-digit value with five characters,
         // shifting every later field; their slices read exactly as they always did
         // (a misread step count is then held within its bounds).
-        {"old trailing negative step count reads 0", "NSNN01300390005005000050011002640022-0005", kFullHd,
-         flagsAndPositions("NSNN", kForm, 0), kAll},
-        {"old negative left shifts the fields", "NSNN-000503900050050000500110026400220000", kFullHd,
-         // slices -000 5039 | 0005 0050 | 0005 0011 | 0026 4002 | 2000
-         flagsAndPositions("NSNN", {QPoint(11, 12), QPoint(5, 50), QPoint(5, 11), QPoint(41, 42)}, 999),
-         {false, true, true, false}},
-        {"old five-digit top", "NSNN0130039000500500005001100264100000000", kFullHd,
-         flagsAndPositions("NSNN", {QPoint(130, 390), QPoint(50, 500), QPoint(50, 110), QPoint(264, 1000)}, 0),
+        {"old trailing negative step count reads 0", "NSNN01300390005005000050011002640022-0005", "NSNN", kForm, 0,
+         kAll},
+        // slices -000 5039 | 0005 0050 | 0005 0011 | 0026 4002 | 2000
+        {"old negative left shifts the fields", "NSNN-000503900050050000500110026400220000", "NSNN",
+         {QPoint(11, 12), QPoint(5, 50), QPoint(5, 11), QPoint(41, 42)}, 999, {false, true, true, false}},
+        {"old five-digit top", "NSNN0130039000500500005001100264100000000", "NSNN", formBut(Mapas, {264, 1000}), 0,
          kAll},
         // A stored count beyond the bounds is held within them.
-        {"step count above the bound", "NSNN013003900050050000500110026400229999", kFullHd,
-         flagsAndPositions("NSNN", kForm, 999), kAll},
-        {"step count below the bound", "NSNN01300390005005000050011002640022-999", kFullHd,
-         flagsAndPositions("NSNN", kForm, -31), kAll},
+        {"step count above the bound", "NSNN013003900050050000500110026400229999", "NSNN", kForm, 999, kAll},
+        {"step count below the bound", "NSNN01300390005005000050011002640022-999", "NSNN", kForm, -31, kAll},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const options::Loaded l = options::decode(c.record, c.screen, current());
-        EXPECT_EQ(l.opt.clickMode, c.expected.clickMode);
-        EXPECT_EQ(l.opt.locked, c.expected.locked);
-        EXPECT_EQ(l.opt.menuPinned, c.expected.menuPinned);
-        EXPECT_EQ(l.opt.sumMode, c.expected.sumMode);
-        EXPECT_EQ(l.opt.pos, c.expected.pos);
+        const Options want = flagsAndPositions(c.flags, c.pos, c.steps);
+        const options::Loaded l = options::decode(c.record, kFullHd, current());
+        EXPECT_EQ(l.opt.clickMode, want.clickMode);
+        EXPECT_EQ(l.opt.locked, want.locked);
+        EXPECT_EQ(l.opt.menuPinned, want.menuPinned);
+        EXPECT_EQ(l.opt.sumMode, want.sumMode);
+        EXPECT_EQ(l.opt.pos, want.pos);
         EXPECT_EQ(l.posApplied, c.applied);
-        EXPECT_EQ(l.opt.sizeSteps, c.expected.sizeSteps);
+        EXPECT_EQ(l.opt.sizeSteps, want.sizeSteps);
     }
 }
 
