@@ -20,6 +20,16 @@ QImage opaque(int w, int h) {
     return img;
 }
 
+// An opaque background shading from `top` down to `bottom`.
+QImage shaded(int w, int h, const QColor& top, const QColor& bottom) {
+    QImage img = opaque(w, h);
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    QPainter(&img).fillRect(img.rect(), g);
+    return img;
+}
+
 QColor mix(const QColor& a, const QColor& b, double t) {
     return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
                             static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
@@ -35,12 +45,8 @@ QColor scaled(const QColor& c, double f) {
 
 QImage regionsLegend() {
     // Dark teal around the panel's own colour (0, 64, 64); rows of 20 pixels from top 4.
-    QImage img = opaque(153, 105);
+    QImage img = shaded(153, 105, QColor(0, 74, 74), QColor(0, 38, 42));
     QPainter p(&img);
-    QLinearGradient bg(0, 0, 0, 105);
-    bg.setColorAt(0, QColor(0, 74, 74));
-    bg.setColorAt(1, QColor(0, 38, 42));
-    p.fillRect(img.rect(), bg);
     // A soft light from the top left.
     QRadialGradient glow(QPointF(20, -10), 140);
     glow.setColorAt(0, QColor(255, 255, 255, 22));
@@ -66,12 +72,8 @@ QImage regionsLegend() {
 }
 
 QImage dataPanel() {
-    QImage img = opaque(316, 92);
+    QImage img = shaded(316, 92, QColor(24, 27, 32), QColor(8, 9, 11));
     QPainter p(&img);
-    QLinearGradient bg(0, 0, 0, 92);
-    bg.setColorAt(0, QColor(24, 27, 32));
-    bg.setColorAt(1, QColor(8, 9, 11));
-    p.fillRect(img.rect(), bg);
     // The unit's block (rows 8 and 24) and the capital's block (rows 48 and 64).
     p.fillRect(QRect(8, 42, 300, 1), QColor(255, 255, 255, 22));
     p.fillRect(QRect(8, 43, 300, 1), QColor(0, 0, 0, 80));
@@ -87,12 +89,8 @@ QImage dataPanel() {
 
 QImage barTrack(QColor bar) {
     // A dim track: the bar's colour, darkened, lightening towards the bottom.
-    QImage img = opaque(17, 200);
+    QImage img = shaded(17, 200, scaled(bar, 0.30), scaled(mix(bar, Qt::white, 0.45), 0.48));
     QPainter p(&img);
-    QLinearGradient g(0, 0, 0, 200);
-    g.setColorAt(0, scaled(bar, 0.30));
-    g.setColorAt(1, scaled(mix(bar, Qt::white, 0.45), 0.48));
-    p.fillRect(img.rect(), g);
     // Sunk edges: darker sides, a faint inner highlight on the right.
     p.fillRect(QRect(0, 0, 1, 200), QColor(0, 0, 0, 120));
     p.fillRect(QRect(1, 0, 1, 200), QColor(0, 0, 0, 50));
