@@ -20,21 +20,30 @@ void TfrmMapa::unitDataRead(int slot, bool full) {
     showDataPanel(p);
 }
 
+namespace {
+
+// An office holder's name with its title and party label: title and party show
+// only with a name. Returns whether they show.
+bool showHolder(QLabel* title, QLabel* name, QLabel* party, const std::string& holder, const std::string& sigla,
+                const std::string& partyName) {
+    name->setText(text::toWidget(holder));
+    const bool shown = !holder.empty();
+    title->setVisible(shown);
+    party->setVisible(shown);
+    party->setText(text::toWidget(sigla));
+    party->setToolTip(text::toWidget(partyName));
+    return shown;
+}
+
+} // namespace
+
 void TfrmMapa::showDataPanel(const unitdata::Panel& p) {
     lblEstad->setText(text::toWidget(p.estado));
     lblCapita->setText(text::toWidget(p.capital));
-    lblGovernador->setText(text::toWidget(p.governor));
-    const bool gov = !p.governor.empty();
-    lblTitGovernador->setVisible(gov);
-    lblPartidoGov->setVisible(gov);
-    lblPartidoGov->setText(text::toWidget(p.governorParty));
-    lblPartidoGov->setToolTip(text::toWidget(p.governorPartyName));
-    lblPrefeito->setText(text::toWidget(p.mayor));
-    const bool mayor = !p.mayor.empty();
-    lblTitPrefeito->setVisible(mayor);
-    lblPartidoPref->setVisible(mayor);
-    lblPartidoPref->setText(text::toWidget(p.mayorParty));
-    lblPartidoPref->setToolTip(text::toWidget(p.mayorPartyName));
+    const bool gov = showHolder(lblTitGovernador, lblGovernador, lblPartidoGov, p.governor, p.governorParty,
+                                p.governorPartyName);
+    const bool mayor =
+        showHolder(lblTitPrefeito, lblPrefeito, lblPartidoPref, p.mayor, p.mayorParty, p.mayorPartyName);
     lblTitPartido->setVisible(gov || mayor);
 }
 

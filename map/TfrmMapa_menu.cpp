@@ -96,26 +96,25 @@ void TfrmMapa::spdSairClick() { leaveProgram(); }
 void TfrmMapa::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
     // Keypad digits have codes of their own on the original keyboard: they do nothing here.
     const bool keypad = mods.testFlag(Qt::KeypadModifier);
-    auto flip = [](ImageButton* b) { b->setPressed(!b->isPressed()); };
+    // Keys 1 to 3 act as their toggle buttons' clicks and then flip the button.
+    const struct {
+        int key;
+        void (TfrmMapa::*click)();
+        ImageButton* button;
+    } toggles[] = {{Qt::Key_1, &TfrmMapa::spdSomarClick, spdSomar},
+                   {Qt::Key_2, &TfrmMapa::spdClicavelClick, spdClicavel},
+                   {Qt::Key_3, &TfrmMapa::spdLockClick, spdLock}};
+    for (const auto& t : toggles) {
+        if (key != t.key) continue;
+        if (keypad) return;
+        (this->*t.click)();
+        t.button->setPressed(!t.button->isPressed());
+        return;
+    }
     switch (key) {
     case Qt::Key_Escape: spdSairClick(); break;
     case Qt::Key_F1:
         if (spdInfo->isEnabled()) spdInfo->click();
-        break;
-    case Qt::Key_1:
-        if (keypad) break;
-        spdSomarClick();
-        flip(spdSomar);
-        break;
-    case Qt::Key_2:
-        if (keypad) break;
-        spdClicavelClick();
-        flip(spdClicavel);
-        break;
-    case Qt::Key_3:
-        if (keypad) break;
-        spdLockClick();
-        flip(spdLock);
         break;
     case Qt::Key_4:
         if (!keypad && spdUrna->isEnabled()) spdUrna->click();
