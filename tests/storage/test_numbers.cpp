@@ -13,23 +13,19 @@ using testsupport::ptBR;
 
 namespace {
 
-std::string parseError(std::string_view s) {
+// The text of the ParseError that `parser` raises for `s`, or "<parsed>".
+template <typename Parser>
+std::string errorOf(Parser parser, std::string_view s) {
     try {
-        numbers::parse(s);
+        parser(s);
     } catch (const numbers::ParseError& e) {
         return e.what();
     }
     return "<parsed>";
 }
 
-std::string parseIntError(std::string_view s) {
-    try {
-        numbers::parseInt(s);
-    } catch (const numbers::ParseError& e) {
-        return e.what();
-    }
-    return "<parsed>";
-}
+std::string parseError(std::string_view s) { return errorOf(numbers::parse, s); }
+std::string parseIntError(std::string_view s) { return errorOf(numbers::parseInt, s); }
 
 TEST(Parse, AcceptedFormsInBothLocales) {
     struct Case {
