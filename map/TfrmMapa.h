@@ -106,8 +106,8 @@ private:
     void setBar(int bar, int top, int height);
     void pause();
     void repaintMap();
-    void fill(QPoint at, QRgb colour, bool hatch);
-    void drawMarker(QPoint at);
+    void fill(int point, QRgb colour, bool hatch);
+    void drawMarker(int point);
     void menuCloseRule();
     bool isMenuPart(QObject* o) const;
     bool panelMove(QWidget* panel, QMouseEvent* e);
@@ -186,6 +186,7 @@ private:
     std::unique_ptr<platform::RegionFiller> m_filler;
     QImage m_marker;
     QRect m_dirty; // picture pixels changed since the displayed map was last repainted
+    std::array<bool, unitmap::kPoints + 1> m_painted{}; // region may hold more than the base colour
 
     bars::Totals m_totals;
     bars::Running m_bars;

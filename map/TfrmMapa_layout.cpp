@@ -64,6 +64,7 @@ void TfrmMapa::sizeStep(int n) {
     pnlMapas->resize(imgMapa1->size());
     imgMapa1->setPicture(m_keymap.copy());
     m_dirty = QRect(); // the new picture is painted whole
+    m_painted.fill(true); // and holds the key colours
     selectionReset();
 }
 

@@ -28,11 +28,20 @@ void TfrmMapa::repaintMap() {
     imgMapa1->repaint(shown);
 }
 
-void TfrmMapa::fill(QPoint at, QRgb colour, bool hatch) {
-    m_dirty |= m_filler->fill(imgMapa1->canvas(), at, colour, hatch ? BrushStyle::DiagCross : BrushStyle::Solid);
+// Fills the region of reference point n (1..28). A region known to hold nothing
+// but the base colour is skipped when it is filled with the base colour again:
+// the picture would not change.
+void TfrmMapa::fill(int n, QRgb colour, bool hatch) {
+    const bool toBase = !hatch && colour == m_units.baseColour;
+    if (toBase && !m_painted[n]) return;
+    m_dirty |= m_filler->fill(imgMapa1->canvas(), m_units.ref[n], colour,
+                              hatch ? BrushStyle::DiagCross : BrushStyle::Solid);
+    m_painted[n] = !toBase;
 }
 
-void TfrmMapa::drawMarker(QPoint at) {
+void TfrmMapa::drawMarker(int n) {
+    const QPoint at = m_units.ref[n];
+    m_painted[n] = true;
     m_dirty |= QRect(at, m_marker.size());
     QImage& map = imgMapa1->canvas();
     for (int y = 0; y < m_marker.height(); ++y)
@@ -48,19 +57,18 @@ void TfrmMapa::unitPick() {
     if (m_sumMode && m_selected[s]) return;
     m_unit = s;
     unitDataRead(s, true);
-    const QPoint at = m_units.ref[s];
     const QRgb colour = regionColour(m_units.region[s]);
     if (s != kDistritoFederal) {
-        fill(at, colour, true);
+        fill(s, colour, true);
         repaintMap();
         pause();
-        fill(at, kWhite, true);
+        fill(s, kWhite, true);
         repaintMap();
         pause();
-        fill(at, colour, false);
+        fill(s, colour, false);
     }
-    if (s == kPara) fill(m_units.ref[kMarajo], colour, false);
-    if (s != kDistritoFederal) drawMarker(at);
+    if (s == kPara) fill(kMarajo, colour, false);
+    if (s != kDistritoFederal) drawMarker(s);
     repaintMap();
     barUpdate(s);
 }
@@ -70,7 +78,7 @@ void TfrmMapa::highlightClearing() {
     m_count = 0;
     if (m_unit == 0 && m_region == 0) return;
     for (int n = 1; n <= kPoints; ++n)
-        if (n != kDistritoFederal) fill(m_units.ref[n], m_units.baseColour, false);
+        if (n != kDistritoFederal) fill(n, m_units.baseColour, false);
     m_unit = 0;
     m_region = 0;
 }
@@ -84,20 +92,20 @@ void TfrmMapa::regionPick(int r) {
     const QRgb colour = regionColour(r);
     for (int s = 1; s <= kSlots; ++s) {
         if (m_units.region[s] != r) continue;
-        if (s != kDistritoFederal) fill(m_units.ref[s], colour, true);
+        if (s != kDistritoFederal) fill(s, colour, true);
         repaintMap();
     }
     pause();
     for (int s = 1; s <= kSlots; ++s) {
         if (m_units.region[s] != r) continue;
         if (s != kDistritoFederal) {
-            fill(m_units.ref[s], colour, false);
-            drawMarker(m_units.ref[s]);
+            fill(s, colour, false);
+            drawMarker(s);
         }
         barUpdate(s);
         if (!sumMode) m_selected[s] = false;
     }
-    if (r == 1) fill(m_units.ref[kMarajo], colour, false);
+    if (r == 1) fill(kMarajo, colour, false);
     m_sumMode = sumMode;
     if (!m_sumMode) m_bars.zero();
     for (QLabel* l : {lblCapita, lblEstad, lblPrefeito, lblGovernador}) l->clear();
@@ -107,7 +115,7 @@ void TfrmMapa::regionPick(int r) {
 
 void TfrmMapa::selectionReset() {
     for (int n = 1; n <= kPoints; ++n) {
-        if (n != kDistritoFederal) fill(m_units.ref[n], m_units.baseColour, false);
+        if (n != kDistritoFederal) fill(n, m_units.baseColour, false);
         m_selected[n] = false;
     }
     repaintMap();
