@@ -81,8 +81,42 @@ Figures readFigures(storage::Database& db, int code) {
     return parseFigures(queryEstado(db, std::to_string(code)), "populacao", "area", "pib");
 }
 
+namespace {
+
+// Holds one read lock over a series of queries instead of taking and dropping
+// it for each; ends (and so unlocks) when it goes out of scope, also on errors.
+class ReadTogether {
+public:
+    explicit ReadTogether(storage::Database& db) : m_db(db) {
+        if (!m_db.inTransaction()) {
+            m_db.beginTransaction();
+            m_own = true;
+        }
+    }
+    ~ReadTogether() {
+        if (!m_own) return;
+        try {
+            m_db.commit();
+        } catch (...) {
+            try {
+                m_db.rollback();
+            } catch (...) {
+            }
+        }
+    }
+    ReadTogether(const ReadTogether&) = delete;
+    ReadTogether& operator=(const ReadTogether&) = delete;
+
+private:
+    storage::Database& m_db;
+    bool m_own = false;
+};
+
+} // namespace
+
 Panel readUnit(storage::Database& db, int code, Figures& figures) {
     const std::string c = std::to_string(code);
+    const ReadTogether together(db);
     Panel p;
     {
         const storage::Result r = queryEstado(db, c);

@@ -86,9 +86,12 @@ TEST(DataPanel, AMissingUnitRowEndsThePickWithTheParsingErrorAndKeepsThePanel) {
     EXPECT_EQ(s.boxes.shown()[0].caption, "Veluma");
     EXPECT_TRUE(s.boxes.shown()[0].text.contains("is not a valid")) << s.boxes.shown()[0].text.toStdString();
     EXPECT_EQ(s.frm->lblEstad->text(), before);
-    // The program goes on: the next pick works.
+    // The program goes on: the next pick works, and the handle holds no transaction.
     s.pickSlot(kDF);
     EXPECT_EQ(s.frm->lblEstad->text(), QStringLiteral("Distrito Federal-DF"));
+    EXPECT_FALSE(s.frm->database()->inTransaction());
+    QTest::keyClick(s.frm.get(), Qt::Key_Escape); // the options save opens its own
+    EXPECT_EQ(s.boxes.shown().size(), 1u);
 }
 
 int barTop(const Screen& s, int i) { return s.frm->bar[i]->y(); }
