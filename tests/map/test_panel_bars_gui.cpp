@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "map/UnitTable.h"
+#include "storage/Database.h"
 #include "storage/Numbers.h"
 #include "tests/map/MapFixture.h"
 
