@@ -1,5 +1,6 @@
-// makedb SQL DB: runs the SQL script into a new database file.
-// Writes to a temporary name first so a failed run leaves no half-made database.
+// makedb DB SCRIPT...: runs the SQL scripts, in order and in one transaction, into a
+// new database file. Writes to a temporary name first, so a failed run leaves no
+// half-made database.
 #include <cstdio>
 #include <fstream>
 #include <sqlite3.h>
@@ -7,18 +8,22 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: makedb script.sql out.db\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: makedb out.db script.sql...\n");
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "makedb: cannot read %s\n", argv[1]);
-        return 1;
-    }
     std::stringstream sql;
-    sql << in.rdbuf();
-    const std::string out = argv[2];
+    sql << "PRAGMA foreign_keys = OFF;\nBEGIN TRANSACTION;\n";
+    for (int i = 2; i < argc; ++i) {
+        std::ifstream in(argv[i], std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "makedb: cannot read %s\n", argv[i]);
+            return 1;
+        }
+        sql << in.rdbuf() << "\n";
+    }
+    sql << "COMMIT;\n";
+    const std::string out = argv[1];
     const std::string tmp = out + ".part";
     std::remove(tmp.c_str());
     sqlite3* db = nullptr;

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes data/veluma.sql: the schema followed by the rows made from the sourced CSV files.
+"""Writes data/rows.sql: the rows of the shipped database, made from the sourced CSV files.
+The build runs data/schema.sql and then these rows into veluma.db.
 
 Usage: python3 tools/make_sql/make_sql.py DATA_FOLDER OUT.sql
 
@@ -16,8 +17,6 @@ import os
 import re
 import sys
 import tempfile
-
-SCHEMA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "schema.sql")
 
 CARGO_GOVERNADOR = 2
 CARGO_PREFEITO = 3
@@ -199,18 +198,10 @@ def build(folder):
 
 
 def write_sql(rows, target):
-    with open(SCHEMA, encoding="utf-8") as f:
-        schema = f.read().rstrip("\n")
     text = "\n".join([
-        "-- Veluma database: schema and data.",
+        "-- Veluma database: the rows (the tables are in schema.sql).",
         "-- Made by tools/make_sql/make_sql.py from the sourced CSV files; edit those and run it again.",
-        "PRAGMA foreign_keys = OFF;",
-        "BEGIN TRANSACTION;",
-        "",
-        schema,
         *rows,
-        "",
-        "COMMIT;",
         "",
     ])
     folder = os.path.dirname(os.path.abspath(target))

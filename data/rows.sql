@@ -1,52 +1,5 @@
--- Veluma database: schema and data.
+-- Veluma database: the rows (the tables are in schema.sql).
 -- Made by tools/make_sql/make_sql.py from the sourced CSV files; edit those and run it again.
-PRAGMA foreign_keys = OFF;
-BEGIN TRANSACTION;
-
--- Tables as the program reads and writes them. Numeric columns use the type names
--- INTEGER and REAL, so the storage layer hands them back as numbers in the user's locale.
-
--- One row per federative unit. pib is in R$ 1.000; the screens divide it by 1000 (R$ milhões).
-CREATE TABLE ESTADO (
-  codigo_estado INTEGER PRIMARY KEY,
-  sigla TEXT NOT NULL,
-  nome TEXT NOT NULL,
-  populacao INTEGER,
-  area REAL,
-  pib INTEGER
-);
--- Cities; importancia "C" marks a unit's capital. Characters 3 to 7 of codigo are the city key.
-CREATE TABLE CIDADE (
-  codigo INTEGER PRIMARY KEY,
-  nome TEXT NOT NULL,
-  codigo_estado INTEGER NOT NULL,
-  importancia TEXT
-);
--- Parties, keyed by their TSE number. Key 0 means "no party" and has no row.
-CREATE TABLE PARTIDO (
-  codigo INTEGER PRIMARY KEY,
-  sigla TEXT NOT NULL,
-  nome TEXT NOT NULL
-);
--- Offices: 2 = governor, 3 = mayor.
-CREATE TABLE CARGO (
-  codigo INTEGER PRIMARY KEY,
-  nome TEXT NOT NULL
-);
--- Office holders: governors by codigo_estado, capital mayors by codigo_cidade (the city key).
-CREATE TABLE POLITICO (
-  codigo INTEGER PRIMARY KEY,
-  nome TEXT NOT NULL,
-  codigo_partido INTEGER,
-  codigo_cargo INTEGER NOT NULL,
-  codigo_estado INTEGER,
-  codigo_cidade INTEGER
-);
--- Key/value settings; the program keeps its options record under chave "OPCOES".
-CREATE TABLE CONSTANTE (
-  chave TEXT NOT NULL,
-  valor TEXT
-);
 
 -- Parties registered at the TSE (codigo = TSE number).
 INSERT INTO PARTIDO (codigo,sigla,nome) VALUES (10,'REPUBLICANOS','Republicanos');
@@ -202,5 +155,3 @@ INSERT INTO POLITICO (codigo,nome,codigo_partido,codigo_cargo,codigo_estado,codi
 INSERT INTO POLITICO (codigo,nome,codigo_partido,codigo_cargo,codigo_estado,codigo_cidade) VALUES (51,'Adriane Lopes',11,3,50,2704);
 INSERT INTO POLITICO (codigo,nome,codigo_partido,codigo_cargo,codigo_estado,codigo_cidade) VALUES (52,'Abilio Brunini',22,3,51,3403);
 INSERT INTO POLITICO (codigo,nome,codigo_partido,codigo_cargo,codigo_estado,codigo_cidade) VALUES (53,'Sandro Mabel',44,3,52,8707);
-
-COMMIT;

@@ -1,4 +1,5 @@
--- Tables as the program reads and writes them. Numeric columns use the type names
+-- Veluma database: the tables, as the program reads and writes them (the rows are in rows.sql).
+-- Numeric columns use the type names
 -- INTEGER and REAL, so the storage layer hands them back as numbers in the user's locale.
 
 -- One row per federative unit. pib is in R$ 1.000; the screens divide it by 1000 (R$ milhões).
