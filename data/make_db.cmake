@@ -1,5 +1,5 @@
 if(NOT EXISTS "${DB}")
-  execute_process(COMMAND "${MAKEDB}" "${DB}" "${SCHEMA}" "${ROWS}" RESULT_VARIABLE rc)
+  execute_process(COMMAND "${MAKEDB}" "${DB}" "${SQL}" RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "makedb failed (${rc})")
   endif()

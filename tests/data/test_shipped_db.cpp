@@ -1,4 +1,4 @@
-// Checks the database the build makes from data/schema.sql and data/rows.sql: the units, their
+// Checks the database the build makes from data/veluma.sql: the units, their
 // national totals, capitals, office holders, parties and offices, and that every
 // text is UTF-8 the program can decode.
 #include "tests/support/TestSupport.h"

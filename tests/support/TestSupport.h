@@ -8,7 +8,7 @@
 
 namespace testsupport {
 
-// Path of the database the build made from data/schema.sql and data/rows.sql.
+// Path of the database the build made from data/veluma.sql.
 std::string shippedDb();
 // Path of a file in the source tree (relative to its root).
 std::string sourcePath(const std::string& rel);

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Writes data/rows.sql: the rows of the shipped database, made from the sourced CSV files.
-The build runs data/schema.sql and then these rows into veluma.db.
+"""Rewrites the rows of data/veluma.sql from the sourced CSV files.
 
-Usage: python3 tools/make_sql/make_sql.py DATA_FOLDER OUT.sql
+Usage: python3 tools/make_sql/make_sql.py DATA_FOLDER data/veluma.sql
+
+The tables are written by hand at the top of data/veluma.sql, down to the line that
+starts with ROWS_MARKER; the script keeps that part and rewrites everything below it.
 
 DATA_FOLDER holds estados.csv, capitais.csv, governadores.csv, prefeitos.csv,
 partidos.csv and cargos.csv (UTF-8, comma-separated, header row). The script
@@ -20,6 +22,9 @@ import tempfile
 
 CARGO_GOVERNADOR = 2
 CARGO_PREFEITO = 3
+
+
+ROWS_MARKER = "-- Rows:"
 
 
 class DataError(Exception):
@@ -197,13 +202,21 @@ def build(folder):
     return out
 
 
+def tables_part(target):
+    """The hand-written top of the file, down to and including the rows marker."""
+    try:
+        with open(target, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+    except OSError as e:
+        raise DataError(f"cannot read the tables from {target}: {e}")
+    for i, line in enumerate(lines):
+        if line.startswith(ROWS_MARKER):
+            return lines[: i + 1]
+    raise DataError(f"{target} has no line starting with '{ROWS_MARKER}' after its tables")
+
+
 def write_sql(rows, target):
-    text = "\n".join([
-        "-- Veluma database: the rows (the tables are in schema.sql).",
-        "-- Made by tools/make_sql/make_sql.py from the sourced CSV files; edit those and run it again.",
-        *rows,
-        "",
-    ])
+    text = "\n".join([*tables_part(target), *rows, ""])
     folder = os.path.dirname(os.path.abspath(target))
     fd, tmp = tempfile.mkstemp(prefix=".veluma-", suffix=".sql", dir=folder)
     try:
@@ -225,7 +238,11 @@ def main(argv):
     except DataError as e:
         print(f"make_sql: {e}", file=sys.stderr)
         return 1
-    write_sql(rows, argv[2])
+    try:
+        write_sql(rows, argv[2])
+    except DataError as e:
+        print(f"make_sql: {e}", file=sys.stderr)
+        return 1
     return 0
 
 
