@@ -24,6 +24,9 @@ const char* const kMissingDb = "O banco de dados \"Veluma.db\" não foi encontra
 
 // The form's font. Where the classic bitmap face is missing, a semi-condensed
 // face keeps the texts within the widths the layout gives them.
+// Where the movable panels stand on the form.
+const options::Options kForm = options::formDefaults();
+
 QFont formFont(bool bold = false) {
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPixelSize(11);
@@ -76,7 +79,7 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
 
     createControls();
 
-    for (ImageBox* h : {imgMover1, imgMover2, imgMover3, imgMover4}) h->hide();
+    showLayoutHandles(false);
     m_locked = true;
 
     if (QFileInfo::exists(QString::fromStdString(m_folders.dbPath))) {
@@ -98,7 +101,8 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
     m_region = 0;
     imgMapa1->move(0, 0);
     imgMapa2->move(0, 0);
-    for (QLabel* l : {lbla, lblp, lblPi, lblFTP}) l->clear();
+    for (QLabel* l : {lbla, lblp, lblPi, lblFTP})
+        l->clear();
     m_menuPinned = false;
     m_clickMode = false;
 
@@ -111,7 +115,9 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
 
 TfrmMapa::~TfrmMapa() = default;
 
-const QImage& TfrmMapa::displayedMap() const { return imgMapa1->picture(); }
+const QImage& TfrmMapa::displayedMap() const {
+    return imgMapa1->picture();
+}
 
 void TfrmMapa::createControls() {
     // Title strip, behind everything else.
@@ -147,11 +153,12 @@ QLabel* TfrmMapa::makeLabel(QWidget* parent, const char* name, const QString& te
 }
 
 void TfrmMapa::createMap() {
-    pnlMapas = makePanel(this, "pnlMapas", {264, 22, 633, 600}, Qt::black);
+    pnlMapas = makePanel(this, "pnlMapas", {kForm.pos[options::Mapas], QSize(633, 600)}, Qt::black);
     imgMapa2 = makeImage(pnlMapas, "imgMapa2", {0, 0, 633, 600}, m_keymap);
     imgMapa2->setStretch(true);
     imgMapa2->hide(); // always covered by the displayed map: never worth painting
-    imgMapa1 = makeImage(pnlMapas, "imgMapa1", {0, 0, 633, 600}, m_keymap.convertToFormat(QImage::Format_RGB32));
+    imgMapa1 =
+        makeImage(pnlMapas, "imgMapa1", {0, 0, 633, 600}, m_keymap.convertToFormat(QImage::Format_RGB32));
     imgMapa1->setStretch(true);
     imgMapa1->setAttribute(Qt::WA_OpaquePaintEvent); // the picture covers it whole
     imgMapa1->setMouseTracking(true);
@@ -161,7 +168,8 @@ void TfrmMapa::createMap() {
     cmdSetaCima->setObjectName(QStringLiteral("cmdSetaCima"));
     cmdSetaCima->setGeometry(22, 0, 19, 15);
     cmdSetaCima->hide();
-    connect(cmdSetaCima, &QAbstractButton::clicked, this, [this] { guarded(this, [this] { cmdSetaCimaClick(); }); });
+    connect(cmdSetaCima, &QAbstractButton::clicked, this,
+            [this] { guarded(this, [this] { cmdSetaCimaClick(); }); });
     cmdSetaBaixo = new ImageButton(pictures::load("seta_baixo.png", QSize(17, 15)), false, pnlMapas);
     cmdSetaBaixo->setObjectName(QStringLiteral("cmdSetaBaixo"));
     cmdSetaBaixo->setGeometry(22, 16, 19, 15);
@@ -171,8 +179,10 @@ void TfrmMapa::createMap() {
 }
 
 void TfrmMapa::createRegions() {
-    pnlRegioes = makePanel(this, "pnlRegioes", {130, 390, 154, 106}, QColor(0, 64, 64));
-    imgRegioes = makeImage(pnlRegioes, "imgRegioes", {0, 0, 153, 105}, pictures::load("regioes.png", QSize(153, 105)));
+    pnlRegioes =
+        makePanel(this, "pnlRegioes", {kForm.pos[options::Regioes], QSize(154, 106)}, QColor(0, 64, 64));
+    imgRegioes =
+        makeImage(pnlRegioes, "imgRegioes", {0, 0, 153, 105}, pictures::load("regioes.png", QSize(153, 105)));
     static const char* const labelNames[] = {"", "Label5", "Label6", "Label7", "Label8", "Label9"};
     static const char* const panelNames[] = {"", "pnl1", "pnl2", "pnl3", "pnl4", "pnl5"};
     for (int r = 1; r <= unitmap::kRegions; ++r) {
@@ -184,15 +194,17 @@ void TfrmMapa::createRegions() {
         pnlRegiao[r]->setMouseTracking(true);
         pnlRegiao[r]->setCursor(Qt::PointingHandCursor);
     }
-    imgMover1 = makeImage(pnlRegioes, "imgMover1", {133, 80, 20, 20}, pictures::load("mover.png", QSize(20, 20)));
+    imgMover1 =
+        makeImage(pnlRegioes, "imgMover1", {133, 80, 20, 20}, pictures::load("mover.png", QSize(20, 20)));
 }
 
 void TfrmMapa::createDados() {
-    pnlDados2 = makePanel(this, "pnlDados2", {50, 500, 316, 91}, Qt::black);
+    pnlDados2 = makePanel(this, "pnlDados2", {kForm.pos[options::Dados2], QSize(316, 91)}, Qt::black);
     imgDados = makeImage(pnlDados2, "imgDados", {0, 0, 316, 92}, pictures::load("dados.png", QSize(316, 92)));
     const QColor red(255, 0, 0), green(0, 128, 0), silver(192, 192, 192);
     Label1 = makeLabel(pnlDados2, "Label1", QStringLiteral("Estado"), 8, 8, red, true);
-    lblTitGovernador = makeLabel(pnlDados2, "lblTitGovernador", QStringLiteral("Governador"), 8, 24, red, true);
+    lblTitGovernador =
+        makeLabel(pnlDados2, "lblTitGovernador", QStringLiteral("Governador"), 8, 24, red, true);
     Label3 = makeLabel(pnlDados2, "Label3", QStringLiteral("Cidade"), 8, 48, green, true);
     lblTitPrefeito = makeLabel(pnlDados2, "lblTitPrefeito", QStringLiteral("Prefeito"), 8, 64, green, true);
     lblTitPartido = makeLabel(pnlDados2, "lblTitPartido", QStringLiteral("Partido"), 256, 8, silver, true);
@@ -202,20 +214,24 @@ void TfrmMapa::createDados() {
         QRect geometry;
     };
     const Fixed fixed[] = {
-        {&lblEstad, "lblEstad", {56, 8, 201, 13}},          {&lblGovernador, "lblGovernador", {80, 24, 169, 13}},
-        {&lblCapita, "lblCapita", {56, 48, 217, 13}},       {&lblPrefeito, "lblPrefeito", {56, 64, 193, 13}},
-        {&lblPartidoGov, "lblPartidoGov", {260, 24, 49, 13}}, {&lblPartidoPref, "lblPartidoPref", {260, 64, 49, 13}},
+        {&lblEstad, "lblEstad", {56, 8, 201, 13}},
+        {&lblGovernador, "lblGovernador", {80, 24, 169, 13}},
+        {&lblCapita, "lblCapita", {56, 48, 217, 13}},
+        {&lblPrefeito, "lblPrefeito", {56, 64, 193, 13}},
+        {&lblPartidoGov, "lblPartidoGov", {260, 24, 49, 13}},
+        {&lblPartidoPref, "lblPartidoPref", {260, 64, 49, 13}},
     };
     for (const Fixed& f : fixed) {
         *f.label = makeLabel(pnlDados2, f.name, QStringLiteral("xxx"), 0, 0, Qt::white, false);
         (*f.label)->setGeometry(f.geometry);
     }
-    imgMover2 = makeImage(pnlDados2, "imgMover2", {296, 72, 20, 20}, pictures::load("mover.png", QSize(20, 20)));
+    imgMover2 =
+        makeImage(pnlDados2, "imgMover2", {296, 72, 20, 20}, pictures::load("mover.png", QSize(20, 20)));
     pnlDados2->hide();
 }
 
 void TfrmMapa::createBarras() {
-    pnlBarras = makePanel(this, "pnlBarras", {50, 110, 233, 273}, Qt::black);
+    pnlBarras = makePanel(this, "pnlBarras", {kForm.pos[options::Barras], QSize(233, 273)}, Qt::black);
     pnlBarras->setFrameStyle(QFrame::Panel | QFrame::Raised);
     pnlBarras->setMouseTracking(true);
     Image5 = makeImage(pnlBarras, "Image5", {24, -40, 225, 257}, QImage());
@@ -261,11 +277,11 @@ void TfrmMapa::createBarras() {
     lblPi = sumLabel[2];
 
     lblSelecionados = makeLabel(pnlBarras, "lblSelecionados", QString(), 16, 252, Qt::yellow, true);
-    imgMover3 = makeImage(pnlBarras, "imgMover3", {212, 232, 20, 20}, pictures::load("mover.png", QSize(20, 20)));
+    imgMover3 =
+        makeImage(pnlBarras, "imgMover3", {212, 232, 20, 20}, pictures::load("mover.png", QSize(20, 20)));
 }
 
 void TfrmMapa::colourRegions() {
-    for (int r = 1; r <= unitmap::kRegions; ++r) setBackground(pnlRegiao[r], QColor(unitmap::regionColour(r)));
+    for (int r = 1; r <= unitmap::kRegions; ++r)
+        setBackground(pnlRegiao[r], QColor(unitmap::regionColour(r)));
 }
-
-void TfrmMapa::paintEvent(QPaintEvent*) {}

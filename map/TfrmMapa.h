@@ -90,7 +90,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
 
 private:
     void createControls();
@@ -109,6 +108,8 @@ private:
     void fill(int point, QRgb colour, bool hatch);
     void drawMarker(int point);
     void menuCloseRule();
+    void showLayoutHandles(bool on); // the four move handles and the two size arrows
+    void clearUnitTexts();           // the panel's unit, capital, governor and mayor
     bool isMenuPart(QObject* o) const;
     bool panelMove(QWidget* panel, QMouseEvent* e);
     options::Options currentOptions() const;
@@ -165,7 +166,7 @@ public:
     QFrame* lblPop = nullptr;
     QFrame* lblArea = nullptr;
     QFrame* lblPib = nullptr;
-    std::array<QFrame*, 3> bar{};      // lblPop, lblArea, lblPib
+    std::array<QFrame*, 3> bar{};       // lblPop, lblArea, lblPib
     std::array<QWidget*, 3> barFrame{}; // lblPop2, lblArea2, lblPib2 (hidden)
     QLabel* lblp = nullptr;
     QLabel* lbla = nullptr;

@@ -15,10 +15,14 @@ constexpr int kMapWidth = 633;
 constexpr int kMapHeight = 600;
 } // namespace
 
-void TfrmMapa::layoutLockToggle() {
+void TfrmMapa::showLayoutHandles(bool on) {
     for (QWidget* w : std::initializer_list<QWidget*>{imgMover1, imgMover2, imgMover3, imgMover4, cmdSetaCima,
-                                                       cmdSetaBaixo})
-        w->setVisible(m_locked);
+                                                      cmdSetaBaixo})
+        w->setVisible(on);
+}
+
+void TfrmMapa::layoutLockToggle() {
+    showLayoutHandles(m_locked);
     m_locked = !m_locked;
 }
 
@@ -47,7 +51,8 @@ bool TfrmMapa::panelMove(QWidget* panel, QMouseEvent* e) {
             Panel1->lower();
         }
         return true;
-    default: break;
+    default:
+        break;
     }
     m_dragging = nullptr;
     return false;
@@ -63,14 +68,18 @@ void TfrmMapa::sizeStep(int n) {
     m_scale = static_cast<float>(kMapWidth) / static_cast<float>(imgMapa2->width());
     pnlMapas->resize(imgMapa1->size());
     imgMapa1->setPicture(m_keymap.copy());
-    m_dirty = QRect(); // the new picture is painted whole
+    m_dirty = QRect();    // the new picture is painted whole
     m_painted.fill(true); // and holds the key colours
     selectionReset();
 }
 
-void TfrmMapa::cmdSetaCimaClick() { sizeStep(1); }
+void TfrmMapa::cmdSetaCimaClick() {
+    sizeStep(1);
+}
 
-void TfrmMapa::cmdSetaBaixoClick() { sizeStep(-1); }
+void TfrmMapa::cmdSetaBaixoClick() {
+    sizeStep(-1);
+}
 
 void TfrmMapa::defaultLayout() {
     sizeStep(-m_sizeSteps);
@@ -107,9 +116,7 @@ int TfrmMapa::optionsLoad() {
     if (m_clickMode) spdClicavel->setPressed(true);
     if (!o.locked) {
         spdLock->setPressed(true);
-        for (QWidget* w : std::initializer_list<QWidget*>{imgMover1, imgMover2, imgMover3, imgMover4, cmdSetaCima,
-                                                           cmdSetaBaixo})
-            w->show();
+        showLayoutHandles(true);
         m_locked = false;
     }
     m_menuPinned = o.menuPinned;
@@ -120,7 +127,8 @@ int TfrmMapa::optionsLoad() {
     m_sumMode = o.sumMode;
     if (m_sumMode) spdSomar->setPressed(true);
     QWidget* const panels[] = {pnlRegioes, pnlDados2, pnlBarras, pnlMapas};
-    for (int i = 0; i < 4; ++i) panels[i]->move(o.pos[i]);
+    for (int i = 0; i < 4; ++i)
+        panels[i]->move(o.pos[i]);
     return o.sizeSteps;
 }
 

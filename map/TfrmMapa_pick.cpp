@@ -21,9 +21,10 @@ void TfrmMapa::repaintMap() {
     if (m_dirty.isEmpty()) return;
     const double sx = double(imgMapa1->width()) / imgMapa1->picture().width();
     const double sy = double(imgMapa1->height()) / imgMapa1->picture().height();
-    const QRect shown(QPoint(int(std::floor(m_dirty.left() * sx)) - 1, int(std::floor(m_dirty.top() * sy)) - 1),
-                      QPoint(int(std::ceil((m_dirty.right() + 1) * sx)) + 1,
-                             int(std::ceil((m_dirty.bottom() + 1) * sy)) + 1));
+    const QRect shown(
+        QPoint(int(std::floor(m_dirty.left() * sx)) - 1, int(std::floor(m_dirty.top() * sy)) - 1),
+        QPoint(int(std::ceil((m_dirty.right() + 1) * sx)) + 1,
+               int(std::ceil((m_dirty.bottom() + 1) * sy)) + 1));
     m_dirty = QRect();
     imgMapa1->repaint(shown);
 }
@@ -108,9 +109,14 @@ void TfrmMapa::regionPick(int r) {
     if (r == 1) fill(kMarajo, colour, false);
     m_sumMode = sumMode;
     if (!m_sumMode) m_bars.zero();
-    for (QLabel* l : {lblCapita, lblEstad, lblPrefeito, lblGovernador}) l->clear();
+    clearUnitTexts();
     m_region = r;
     repaintMap();
+}
+
+void TfrmMapa::clearUnitTexts() {
+    for (QLabel* l : {lblCapita, lblEstad, lblPrefeito, lblGovernador})
+        l->clear();
 }
 
 void TfrmMapa::selectionReset() {
@@ -124,7 +130,7 @@ void TfrmMapa::selectionReset() {
     lblSelecionados->adjustSize();
     m_unit = 0;
     m_region = 0;
-    for (QLabel* l : {lblCapita, lblEstad, lblPrefeito, lblGovernador}) l->clear();
+    clearUnitTexts();
     barReset();
     if (pnlDados2->isVisible()) pnlDados2->hide();
 }

@@ -22,14 +22,14 @@ Party readParty(storage::Database& db, const std::string& key) {
     return p;
 }
 
-// The key is spliced into SQL below, so only plain decimal integers pass;
-// anything else (a damaged row) finds no party.
+// The key is spliced into SQL below, so it goes in as a number the program wrote
+// itself; anything that is not an integer (a damaged row) finds nothing.
 std::string integerKey(const std::string& s) {
-    std::size_t i = (!s.empty() && s[0] == '-') ? 1 : 0;
-    if (i == s.size()) return "0";
-    for (std::size_t j = i; j < s.size(); ++j)
-        if (s[j] < '0' || s[j] > '9') return "0";
-    return s;
+    try {
+        return std::to_string(numbers::parseInt(s));
+    } catch (const numbers::ParseError&) {
+        return "0";
+    }
 }
 
 struct Holder {
