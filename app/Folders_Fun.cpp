@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 #include <cstdio>
 
-namespace folders {
+namespace app::folders {
 
 namespace {
 
@@ -85,4 +85,4 @@ const Folders& current() { return g_current; }
 
 void setCurrent(const Folders& f) { g_current = f; }
 
-} // namespace folders
+} // namespace app::folders

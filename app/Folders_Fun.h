@@ -18,7 +18,7 @@
 #include <functional>
 #include <string>
 
-namespace folders {
+namespace app::folders {
 
 inline constexpr const char* kProductName = "Veluma";
 inline constexpr const char* kCannotSave = "Não é possivel salvar em Dados da Aplicação";
@@ -52,4 +52,4 @@ Folders setUp(const std::string& productName, const std::string& programFolder,
 const Folders& current();
 void setCurrent(const Folders& f);
 
-} // namespace folders
+} // namespace app::folders

@@ -16,7 +16,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "map/Pictures.h"
+#include "assets/Pictures.h"
 #include "map/TfrmMapa.h"
 #include "map/UnitTable.h"
 #include "platform/widgets/ImageBox.h"
@@ -70,7 +70,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    msgbox::Recorder m_boxes;
+    platform::msgbox::Recorder m_boxes;
 
 public:
     std::unique_ptr<TfrmMapa> frm;
@@ -98,16 +98,16 @@ std::unique_ptr<MapScreen> repeatOnScreen(benchmark::State& state, Operation ope
 // --- hit test
 
 void BM_Map_HitTest(benchmark::State& state) {
-    const QImage keymap = pictures::keyMap();
-    const unitmap::UnitTable t = unitmap::UnitTable::build(keymap);
+    const QImage keymap = assets::pictures::keyMap();
+    const map::unitmap::UnitTable t = map::unitmap::UnitTable::build(keymap);
     // A grid over the whole map (units, borders, background) plus every reference point.
     std::vector<QPoint> points;
     for (int y = 0; y < keymap.height(); y += 7)
         for (int x = 0; x < keymap.width(); x += 7) points.emplace_back(x, y);
-    for (int n = 1; n <= unitmap::kPoints; ++n) points.push_back(t.ref[n]);
+    for (int n = 1; n <= map::unitmap::kPoints; ++n) points.push_back(t.ref[n]);
     for (auto _ : state) {
         int hits = 0;
-        for (const QPoint& p : points) hits += unitmap::hitTest(t, keymap, p, 1.0f);
+        for (const QPoint& p : points) hits += map::unitmap::hitTest(t, keymap, p, 1.0f);
         benchmark::DoNotOptimize(hits);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(points.size()));
@@ -211,12 +211,12 @@ BENCHMARK(BM_KeyMap_DecodePng);
 // What the program does at start-up (the raw form when it is built in).
 void BM_KeyMap_Startup(benchmark::State& state) {
     const QImage png = QImage(QStringLiteral(":/keymap.png")).convertToFormat(QImage::Format_RGB32);
-    if (pictures::keyMap() != png) {
+    if (assets::pictures::keyMap() != png) {
         state.SkipWithError("the built-in key map differs from keymap.png");
         return;
     }
     for (auto _ : state) {
-        QImage img = pictures::keyMap();
+        QImage img = assets::pictures::keyMap();
         benchmark::DoNotOptimize(img.constBits());
     }
     state.SetLabel(QFile::exists(QStringLiteral(":/keymap.rgb32")) ? "raw built in" : "PNG only");
@@ -230,7 +230,7 @@ void BM_Map_ScreenCreation(benchmark::State& state) {
         state.SkipWithError("cannot copy the shipped database");
         return;
     }
-    msgbox::Recorder boxes;
+    platform::msgbox::Recorder boxes;
     for (auto _ : state) {
         TfrmMapa frm(dir.path().toStdString() + "/");
         benchmark::DoNotOptimize(frm.displayedMap().constBits());

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/RawSql.h"
+
 namespace {
 
 constexpr std::array<const char*, 2> kSettings = {"PRAGMA SYNCHRONOUS=NORMAL;", "PRAGMA temp_store = MEMORY;"};
@@ -25,15 +27,6 @@ constexpr std::array<const char*, 6> kUnitPick = {
     "select sigla,nome from PARTIDO where codigo=55",
 };
 
-void rawExec(sqlite3* db, const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        const std::string msg = err ? err : "?";
-        sqlite3_free(err);
-        throw std::runtime_error(msg);
-    }
-}
-
 // A copy of the shipped database, made once. Should the copy have no units yet,
 // it gets the rows the unit pick reads.
 const std::string& databasePath() {
@@ -43,9 +36,7 @@ const std::string& databasePath() {
         if (!QFile::copy(VELUMA_SHIPPED_DB, p)) throw std::runtime_error("cannot copy the shipped database");
         QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner);
         const std::string s = p.toStdString();
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(s.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        rawExec(db,
+        testsupport::execSql(s,
                 "insert into ESTADO select 35,'SP','S\xC3\xA3o Paulo',44411238,248219.485,2719751231000"
                 "  where not exists(select 1 from ESTADO where codigo_estado=35);"
                 "insert into CIDADE select 3550308,'S\xC3\xA3o Paulo',35,'C'"
@@ -56,7 +47,6 @@ const std::string& databasePath() {
                 "  where not exists(select 1 from POLITICO where codigo_cargo=2 and codigo_estado=35);"
                 "insert into POLITICO(nome,codigo_partido,codigo_cargo,codigo_estado,codigo_cidade) select 'Prefeito',55,3,35,50308"
                 "  where not exists(select 1 from POLITICO where codigo_cargo=3 and codigo_cidade=50308);");
-        sqlite3_close(db);
         return s;
     }();
     return path;

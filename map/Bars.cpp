@@ -4,10 +4,10 @@
 #include "map/UnitTable.h"
 #include "storage/Database.h"
 
-namespace bars {
+namespace map::bars {
 
 Totals readTotals(storage::Database& db) {
-    const unitdata::Figures f = unitdata::parseFigures(db.query(kTotalsSql), "p", "a", "pi");
+    const map::unitdata::Figures f = map::unitdata::parseFigures(db.query(kTotalsSql), "p", "a", "pi");
     Totals t;
     t.v[kPop] = static_cast<float>(f.population);
     t.v[kArea] = static_cast<float>(f.area);
@@ -16,8 +16,8 @@ Totals readTotals(storage::Database& db) {
 }
 
 int grow(int height, double figure, float total) {
-    const int h = height + unitmap::roundHalfEven(figure / total * kFull);
+    const int h = height + map::unitmap::roundHalfEven(figure / total * kFull);
     return h > kFull ? kFull : h;
 }
 
-} // namespace bars
+} // namespace map::bars

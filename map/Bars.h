@@ -10,7 +10,7 @@ namespace storage {
 class Database;
 }
 
-namespace bars {
+namespace map::bars {
 
 inline constexpr int kFull = 201; // full bar height in pixels
 inline constexpr int kPop = 0, kArea = 1, kPib = 2;
@@ -22,7 +22,7 @@ struct Totals {
     std::array<float, 3> v{180000000.0f, 2000000.0f, 999999.0f}; // population, area, PIB (R$ milhões)
 };
 
-// Sums of ESTADO over every unit with a code. Throws numbers::ParseError on an empty sum.
+// Sums of ESTADO over every unit with a code. Throws storage::numbers::ParseError on an empty sum.
 Totals readTotals(storage::Database& db);
 
 // The height after adding a figure: height + round(figure / total * 201), at most 201.
@@ -34,4 +34,4 @@ struct Running {
     void zero() { *this = Running{}; }
 };
 
-} // namespace bars
+} // namespace map::bars

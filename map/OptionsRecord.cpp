@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-namespace options {
+namespace map::options {
 
 namespace {
 
@@ -98,4 +98,4 @@ std::string insertStatement(const std::string& record) {
     return "insert into CONSTANTE (chave,valor) values (\"OPCOES\",\"" + record + "\")";
 }
 
-} // namespace options
+} // namespace map::options

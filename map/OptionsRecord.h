@@ -12,7 +12,7 @@
 #include <array>
 #include <string>
 
-namespace options {
+namespace map::options {
 
 // Index of each panel in Options::pos, which is also its order in the record.
 enum Panel { Regioes = 0, Dados2 = 1, Barras = 2, Mapas = 3 };
@@ -64,4 +64,4 @@ inline constexpr char kDelete[] = "delete from CONSTANTE where chave=\"OPCOES\""
 // (as encode() writes it); anything else throws std::invalid_argument.
 std::string insertStatement(const std::string& record);
 
-} // namespace options
+} // namespace map::options

@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "map/Pictures.h"
+#include "assets/Pictures.h"
 #include "platform/FloodFill.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageBox.h"
@@ -25,7 +25,7 @@ const char* const kMissingDb = "O banco de dados \"Veluma.db\" não foi encontra
 // The form's font. Where the classic bitmap face is missing, a semi-condensed
 // face keeps the texts within the widths the layout gives them.
 // Where the movable panels stand on the form.
-const options::Options kForm = options::formDefaults();
+const map::options::Options kForm = map::options::formDefaults();
 
 QFont formFont(bool bold = false) {
     QFont f(QStringLiteral("MS Sans Serif"));
@@ -62,20 +62,20 @@ ImageBox* makeImage(QWidget* parent, const char* name, QRect geometry, const QIm
 
 TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmMapa"));
-    setWindowTitle(QString::fromLatin1(folders::kProductName));
+    setWindowTitle(QString::fromLatin1(app::folders::kProductName));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setBackground(this, Qt::black);
     setMouseTracking(true);
 
-    m_folders = folders::setUp(folders::kProductName, programFolder, [this](const std::string& msg) {
-        msgbox::inform(this, QString::fromUtf8(msg.c_str()));
+    m_folders = app::folders::setUp(app::folders::kProductName, programFolder, [this](const std::string& msg) {
+        platform::msgbox::inform(this, QString::fromUtf8(msg.c_str()));
     });
-    folders::setCurrent(m_folders);
+    app::folders::setCurrent(m_folders);
 
-    m_keymap = pictures::keyMap();
-    m_units = unitmap::UnitTable::build(m_keymap);
+    m_keymap = assets::pictures::keyMap();
+    m_units = map::unitmap::UnitTable::build(m_keymap);
     m_filler = std::make_unique<platform::RegionFiller>(m_keymap, m_units.border);
-    m_marker = pictures::load("capi.png", QSize(4, 4)).convertToFormat(QImage::Format_RGB32);
+    m_marker = assets::pictures::load("capi.png", QSize(4, 4)).convertToFormat(QImage::Format_RGB32);
 
     createControls();
 
@@ -87,13 +87,13 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
             m_db = std::make_unique<storage::Database>(m_folders.dbPath);
             m_dbAvailable = true;
         } catch (const storage::Error& e) {
-            msgbox::error(this, QString::fromUtf8(e.what()));
+            platform::msgbox::error(this, QString::fromUtf8(e.what()));
         }
     } else {
-        msgbox::inform(this, QString::fromUtf8(kMissingDb));
+        platform::msgbox::inform(this, QString::fromUtf8(kMissingDb));
     }
 
-    m_totals = bars::Totals{};
+    m_totals = map::bars::Totals{};
     lblSelecionados->clear();
     guarded(this, [this] { nationalTotalsReload(); });
     colourRegions();
@@ -122,7 +122,7 @@ const QImage& TfrmMapa::displayedMap() const {
 void TfrmMapa::createControls() {
     // Title strip, behind everything else.
     Panel1 = makePanel(this, "Panel1", {300, 0, 215, 32}, Qt::black);
-    imgTitulo = makeImage(Panel1, "imgTitulo", {0, 0, 215, 32}, pictures::title());
+    imgTitulo = makeImage(Panel1, "imgTitulo", {0, 0, 215, 32}, assets::pictures::title());
 
     lblFTP = new QLabel(this);
     lblFTP->setObjectName(QStringLiteral("lblFTP"));
@@ -153,7 +153,7 @@ QLabel* TfrmMapa::makeLabel(QWidget* parent, const char* name, const QString& te
 }
 
 void TfrmMapa::createMap() {
-    pnlMapas = makePanel(this, "pnlMapas", {kForm.pos[options::Mapas], QSize(633, 600)}, Qt::black);
+    pnlMapas = makePanel(this, "pnlMapas", {kForm.pos[map::options::Mapas], QSize(633, 600)}, Qt::black);
     imgMapa2 = makeImage(pnlMapas, "imgMapa2", {0, 0, 633, 600}, m_keymap);
     imgMapa2->setStretch(true);
     imgMapa2->hide(); // always covered by the displayed map: never worth painting
@@ -162,15 +162,15 @@ void TfrmMapa::createMap() {
     imgMapa1->setStretch(true);
     imgMapa1->setAttribute(Qt::WA_OpaquePaintEvent); // the picture covers it whole
     imgMapa1->setMouseTracking(true);
-    imgMover4 = makeImage(pnlMapas, "imgMover4", {0, 0, 20, 20}, pictures::load("mover.png", QSize(20, 20)));
+    imgMover4 = makeImage(pnlMapas, "imgMover4", {0, 0, 20, 20}, assets::pictures::load("mover.png", QSize(20, 20)));
 
-    cmdSetaCima = new ImageButton(pictures::load("seta_cima.png", QSize(17, 15)), false, pnlMapas);
+    cmdSetaCima = new ImageButton(assets::pictures::load("seta_cima.png", QSize(17, 15)), false, pnlMapas);
     cmdSetaCima->setObjectName(QStringLiteral("cmdSetaCima"));
     cmdSetaCima->setGeometry(22, 0, 19, 15);
     cmdSetaCima->hide();
     connect(cmdSetaCima, &QAbstractButton::clicked, this,
             [this] { guarded(this, [this] { cmdSetaCimaClick(); }); });
-    cmdSetaBaixo = new ImageButton(pictures::load("seta_baixo.png", QSize(17, 15)), false, pnlMapas);
+    cmdSetaBaixo = new ImageButton(assets::pictures::load("seta_baixo.png", QSize(17, 15)), false, pnlMapas);
     cmdSetaBaixo->setObjectName(QStringLiteral("cmdSetaBaixo"));
     cmdSetaBaixo->setGeometry(22, 16, 19, 15);
     cmdSetaBaixo->hide();
@@ -180,14 +180,14 @@ void TfrmMapa::createMap() {
 
 void TfrmMapa::createRegions() {
     pnlRegioes =
-        makePanel(this, "pnlRegioes", {kForm.pos[options::Regioes], QSize(154, 106)}, QColor(0, 64, 64));
+        makePanel(this, "pnlRegioes", {kForm.pos[map::options::Regioes], QSize(154, 106)}, QColor(0, 64, 64));
     imgRegioes =
-        makeImage(pnlRegioes, "imgRegioes", {0, 0, 153, 105}, pictures::load("regioes.png", QSize(153, 105)));
+        makeImage(pnlRegioes, "imgRegioes", {0, 0, 153, 105}, assets::pictures::load("regioes.png", QSize(153, 105)));
     static const char* const labelNames[] = {"", "Label5", "Label6", "Label7", "Label8", "Label9"};
     static const char* const panelNames[] = {"", "pnl1", "pnl2", "pnl3", "pnl4", "pnl5"};
-    for (int r = 1; r <= unitmap::kRegions; ++r) {
+    for (int r = 1; r <= map::unitmap::kRegions; ++r) {
         const int top = 4 + 20 * (r - 1);
-        lblRegiao[r] = makeLabel(pnlRegioes, labelNames[r], QString::fromUtf8(unitmap::regionName(r)), 8, top,
+        lblRegiao[r] = makeLabel(pnlRegioes, labelNames[r], QString::fromUtf8(map::unitmap::regionName(r)), 8, top,
                                  Qt::white, true);
         pnlRegiao[r] = makePanel(pnlRegioes, panelNames[r], {104, top, 25, 17}, Qt::black);
         pnlRegiao[r]->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -195,12 +195,12 @@ void TfrmMapa::createRegions() {
         pnlRegiao[r]->setCursor(Qt::PointingHandCursor);
     }
     imgMover1 =
-        makeImage(pnlRegioes, "imgMover1", {133, 80, 20, 20}, pictures::load("mover.png", QSize(20, 20)));
+        makeImage(pnlRegioes, "imgMover1", {133, 80, 20, 20}, assets::pictures::load("mover.png", QSize(20, 20)));
 }
 
 void TfrmMapa::createDados() {
-    pnlDados2 = makePanel(this, "pnlDados2", {kForm.pos[options::Dados2], QSize(316, 91)}, Qt::black);
-    imgDados = makeImage(pnlDados2, "imgDados", {0, 0, 316, 92}, pictures::load("dados.png", QSize(316, 92)));
+    pnlDados2 = makePanel(this, "pnlDados2", {kForm.pos[map::options::Dados2], QSize(316, 91)}, Qt::black);
+    imgDados = makeImage(pnlDados2, "imgDados", {0, 0, 316, 92}, assets::pictures::load("dados.png", QSize(316, 92)));
     const QColor red(255, 0, 0), green(0, 128, 0), silver(192, 192, 192);
     Label1 = makeLabel(pnlDados2, "Label1", QStringLiteral("Estado"), 8, 8, red, true);
     lblTitGovernador =
@@ -226,12 +226,12 @@ void TfrmMapa::createDados() {
         (*f.label)->setGeometry(f.geometry);
     }
     imgMover2 =
-        makeImage(pnlDados2, "imgMover2", {296, 72, 20, 20}, pictures::load("mover.png", QSize(20, 20)));
+        makeImage(pnlDados2, "imgMover2", {296, 72, 20, 20}, assets::pictures::load("mover.png", QSize(20, 20)));
     pnlDados2->hide();
 }
 
 void TfrmMapa::createBarras() {
-    pnlBarras = makePanel(this, "pnlBarras", {kForm.pos[options::Barras], QSize(233, 273)}, Qt::black);
+    pnlBarras = makePanel(this, "pnlBarras", {kForm.pos[map::options::Barras], QSize(233, 273)}, Qt::black);
     pnlBarras->setFrameStyle(QFrame::Panel | QFrame::Raised);
     pnlBarras->setMouseTracking(true);
     Image5 = makeImage(pnlBarras, "Image5", {24, -40, 225, 257}, QImage());
@@ -241,7 +241,7 @@ void TfrmMapa::createBarras() {
     static const int trackX[] = {48, 120, 184};
     for (int i = 0; i < 3; ++i)
         imgGrafico[i] = makeImage(pnlBarras, trackNames[i], {trackX[i], 17, 17, 200},
-                                  pictures::load(trackPictures[i], QSize(17, 200)));
+                                  assets::pictures::load(trackPictures[i], QSize(17, 200)));
 
     static const char* const barNames[] = {"lblPop", "lblArea", "lblPib"};
     static const char* const frameNames[] = {"lblPop2", "lblArea2", "lblPib2"};
@@ -278,10 +278,10 @@ void TfrmMapa::createBarras() {
 
     lblSelecionados = makeLabel(pnlBarras, "lblSelecionados", QString(), 16, 252, Qt::yellow, true);
     imgMover3 =
-        makeImage(pnlBarras, "imgMover3", {212, 232, 20, 20}, pictures::load("mover.png", QSize(20, 20)));
+        makeImage(pnlBarras, "imgMover3", {212, 232, 20, 20}, assets::pictures::load("mover.png", QSize(20, 20)));
 }
 
 void TfrmMapa::colourRegions() {
-    for (int r = 1; r <= unitmap::kRegions; ++r)
-        setBackground(pnlRegiao[r], QColor(unitmap::regionColour(r)));
+    for (int r = 1; r <= map::unitmap::kRegions; ++r)
+        setBackground(pnlRegiao[r], QColor(map::unitmap::regionColour(r)));
 }

@@ -40,11 +40,11 @@ public:
     // --- state read by tests and other screens
     bool databaseAvailable() const { return m_dbAvailable; }
     storage::Database* database() const { return m_db.get(); }
-    const folders::Folders& folderValues() const { return m_folders; }
-    const unitmap::UnitTable& unitTable() const { return m_units; }
-    const bars::Totals& totals() const { return m_totals; }
-    const bars::Running& running() const { return m_bars; }
-    const unitdata::Figures& figures(int slot) const { return m_figures[slot]; }
+    const app::folders::Folders& folderValues() const { return m_folders; }
+    const map::unitmap::UnitTable& unitTable() const { return m_units; }
+    const map::bars::Totals& totals() const { return m_totals; }
+    const map::bars::Running& running() const { return m_bars; }
+    const map::unitdata::Figures& figures(int slot) const { return m_figures[slot]; }
     int highlightedUnit() const { return m_unit; }     // 0 = none
     int highlightedRegion() const { return m_region; } // 0 = none
     int selectionCount() const { return m_count; }
@@ -101,7 +101,7 @@ private:
     QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, QColor colour,
                       bool bold);
     void colourRegions();
-    void showDataPanel(const unitdata::Panel& p);
+    void showDataPanel(const map::unitdata::Panel& p);
     void setBar(int bar, int top, int height);
     void pause();
     void repaintMap();
@@ -112,7 +112,7 @@ private:
     void clearUnitTexts();           // the panel's unit, capital, governor and mayor
     bool isMenuPart(QObject* o) const;
     bool panelMove(QWidget* panel, QMouseEvent* e);
-    options::Options currentOptions() const;
+    map::options::Options currentOptions() const;
 
 public:
     // Controls, named as on the form.
@@ -179,24 +179,24 @@ public:
     ImageBox* imgCapi = nullptr;
 
 private:
-    folders::Folders m_folders;
+    app::folders::Folders m_folders;
     std::unique_ptr<storage::Database> m_db;
     bool m_dbAvailable = false;
-    unitmap::UnitTable m_units;
+    map::unitmap::UnitTable m_units;
     QImage m_keymap; // picture of imgMapa2, never painted on
     std::unique_ptr<platform::RegionFiller> m_filler;
     QImage m_marker;
     QRect m_dirty; // picture pixels changed since the displayed map was last repainted
-    std::array<bool, unitmap::kPoints + 1> m_painted{}; // region may hold more than the base colour
+    std::array<bool, map::unitmap::kPoints + 1> m_painted{}; // region may hold more than the base colour
 
-    bars::Totals m_totals;
-    bars::Running m_bars;
-    std::array<unitdata::Figures, unitmap::kPoints + 1> m_figures{};
+    map::bars::Totals m_totals;
+    map::bars::Running m_bars;
+    std::array<map::unitdata::Figures, map::unitmap::kPoints + 1> m_figures{};
 
     QPoint m_pointer;
     int m_unit = 0;   // highlighted slot, 0 = none
     int m_region = 0; // highlighted region, 0 = none
-    std::array<bool, unitmap::kPoints + 1> m_selected{};
+    std::array<bool, map::unitmap::kPoints + 1> m_selected{};
     int m_count = 0;
 
     bool m_clickMode = false;

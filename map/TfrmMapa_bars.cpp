@@ -13,10 +13,10 @@ void TfrmMapa::unitDataRead(int slot, bool full) {
     if (!m_dbAvailable) return;
     const int code = m_units.code[slot];
     if (!full) {
-        m_figures[slot] = unitdata::readFigures(*m_db, code);
+        m_figures[slot] = map::unitdata::readFigures(*m_db, code);
         return;
     }
-    const unitdata::Panel p = unitdata::readUnit(*m_db, code, m_figures[slot]);
+    const map::unitdata::Panel p = map::unitdata::readUnit(*m_db, code, m_figures[slot]);
     showDataPanel(p);
 }
 
@@ -26,20 +26,20 @@ namespace {
 // only with a name. Returns whether they show.
 bool showHolder(QLabel* title, QLabel* name, QLabel* party, const std::string& holder, const std::string& sigla,
                 const std::string& partyName) {
-    name->setText(text::toWidget(holder));
+    name->setText(storage::text::toWidget(holder));
     const bool shown = !holder.empty();
     title->setVisible(shown);
     party->setVisible(shown);
-    party->setText(text::toWidget(sigla));
-    party->setToolTip(text::toWidget(partyName));
+    party->setText(storage::text::toWidget(sigla));
+    party->setToolTip(storage::text::toWidget(partyName));
     return shown;
 }
 
 } // namespace
 
-void TfrmMapa::showDataPanel(const unitdata::Panel& p) {
-    lblEstad->setText(text::toWidget(p.estado));
-    lblCapita->setText(text::toWidget(p.capital));
+void TfrmMapa::showDataPanel(const map::unitdata::Panel& p) {
+    lblEstad->setText(storage::text::toWidget(p.estado));
+    lblCapita->setText(storage::text::toWidget(p.capital));
     const bool gov = showHolder(lblTitGovernador, lblGovernador, lblPartidoGov, p.governor, p.governorParty,
                                 p.governorPartyName);
     const bool mayor =
@@ -49,7 +49,7 @@ void TfrmMapa::showDataPanel(const unitdata::Panel& p) {
 
 void TfrmMapa::nationalTotalsReload() {
     if (!m_dbAvailable) return;
-    m_totals = bars::readTotals(*m_db);
+    m_totals = map::bars::readTotals(*m_db);
 }
 
 namespace {
@@ -74,30 +74,30 @@ void TfrmMapa::barUpdate(int s) {
     if (!m_dbAvailable) return;
     if (!m_sumMode) m_bars.zero();
     if (!m_selected[s]) {
-        const unitdata::Figures& f = m_figures[s];
+        const map::unitdata::Figures& f = m_figures[s];
         if (f.pib == 0 || f.area == 0 || f.population == 0) unitDataRead(s, false);
         const double figure[3] = {m_figures[s].population, m_figures[s].area, m_figures[s].pib};
         for (int i = 0; i < 3; ++i) {
             int& h = m_bars.heights[i];
-            h = bars::grow(h, figure[i], m_totals.v[i]);
-            setBar(i, barFrame[i]->y() + bars::kFull - h, h);
+            h = map::bars::grow(h, figure[i], m_totals.v[i]);
+            setBar(i, barFrame[i]->y() + map::bars::kFull - h, h);
             m_bars.sums[i] += static_cast<float>(figure[i]);
-            setFitting(sumLabel[i], numbers::grouped(m_bars.sums[i], i == bars::kPib ? 2 : 0));
+            setFitting(sumLabel[i], storage::numbers::grouped(m_bars.sums[i], i == map::bars::kPib ? 2 : 0));
         }
         // The panel at once: what can have changed in it, that is the bar columns
         // with their tracks and the sums under them.
         QRegion changed;
         for (int i = 0; i < 3; ++i)
             changed += QRect(bar[i]->x(), barFrame[i]->y(), imgGrafico[i]->geometry().right() - bar[i]->x() + 1,
-                             bars::kFull) |
+                             map::bars::kFull) |
                        sumLabel[i]->geometry();
         pnlBarras->repaint(changed);
         if (m_sumMode) {
             m_selected[s] = true;
             ++m_count;
             if (m_count == 26) {
-                for (int i : {bars::kPib, bars::kPop}) {
-                    setBar(i, barFrame[i]->y(), bars::kFull);
+                for (int i : {map::bars::kPib, map::bars::kPop}) {
+                    setBar(i, barFrame[i]->y(), map::bars::kFull);
                     bar[i]->repaint();
                 }
             }

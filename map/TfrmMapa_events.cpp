@@ -58,7 +58,7 @@ bool TfrmMapa::eventFilter(QObject* watched, QEvent* event) {
             }
             return;
         }
-        for (int r = 1; r <= unitmap::kRegions; ++r) {
+        for (int r = 1; r <= map::unitmap::kRegions; ++r) {
             if (w != pnlRegiao[r]) continue;
             if (type == QEvent::MouseButtonRelease && w->rect().contains(e->position().toPoint()))
                 regionPick(r);

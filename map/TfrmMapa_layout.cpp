@@ -9,6 +9,7 @@
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/ImageButton.h"
 #include "storage/Database.h"
+#include "storage/Transaction.h"
 
 namespace {
 constexpr int kMapWidth = 633;
@@ -59,7 +60,7 @@ bool TfrmMapa::panelMove(QWidget* panel, QMouseEvent* e) {
 }
 
 void TfrmMapa::sizeStep(int n) {
-    const int steps = options::clampSizeSteps(m_sizeSteps + n);
+    const int steps = map::options::clampSizeSteps(m_sizeSteps + n);
     n = steps - m_sizeSteps;
     m_sizeSteps = steps;
     const QSize size(imgMapa1->width() + 17 * n, imgMapa1->height() + 16 * n);
@@ -89,8 +90,8 @@ void TfrmMapa::defaultLayout() {
     pnlMapas->move(280, 30);
 }
 
-options::Options TfrmMapa::currentOptions() const {
-    options::Options o;
+map::options::Options TfrmMapa::currentOptions() const {
+    map::options::Options o;
     o.clickMode = m_clickMode;
     o.locked = m_locked;
     o.menuPinned = m_menuPinned;
@@ -102,15 +103,15 @@ options::Options TfrmMapa::currentOptions() const {
 
 int TfrmMapa::optionsLoad() {
     if (!m_dbAvailable) return 0;
-    const storage::Result r = m_db->query(options::kSelect);
+    const storage::Result r = m_db->query(map::options::kSelect);
     if (r.atEnd()) return 0;
     const std::string record = r.fieldText("valor");
 
-    const options::Options current = currentOptions();
+    const map::options::Options current = currentOptions();
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->size() : QSize(1920, 1080);
-    const options::Loaded loaded = options::decode(record, screenSize, current);
-    const options::Options& o = loaded.opt;
+    const map::options::Loaded loaded = map::options::decode(record, screenSize, current);
+    const map::options::Options& o = loaded.opt;
 
     m_clickMode = o.clickMode;
     if (m_clickMode) spdClicavel->setPressed(true);
@@ -134,15 +135,10 @@ int TfrmMapa::optionsLoad() {
 
 void TfrmMapa::optionsSave() {
     if (!m_dbAvailable) return;
-    const std::string record = options::encode(currentOptions());
+    const std::string record = map::options::encode(currentOptions());
     // Both statements or neither: a failed insert must not leave the record deleted.
-    m_db->beginTransaction();
-    try {
-        m_db->execute(options::kDelete);
-        m_db->execute(options::insertStatement(record));
-        m_db->commit();
-    } catch (...) {
-        m_db->rollback();
-        throw;
-    }
+    storage::Transaction t(*m_db);
+    m_db->execute(map::options::kDelete);
+    m_db->execute(map::options::insertStatement(record));
+    t.commit();
 }

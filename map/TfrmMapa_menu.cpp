@@ -3,7 +3,7 @@
 #include <QFrame>
 #include <QUrl>
 
-#include "map/Pictures.h"
+#include "assets/Pictures.h"
 #include "map/TfrmMapa.h"
 #include "map/VersionCheck.h"
 #include "platform/Shell.h"
@@ -19,7 +19,7 @@ void TfrmMapa::createMenu() {
     imgMenu = new ImageBox(pnlMenu1);
     imgMenu->setObjectName(QStringLiteral("imgMenu"));
     imgMenu->setGeometry(10, 100, 18, 71);
-    imgMenu->setPicture(pictures::load("menu.png", QSize(18, 71)));
+    imgMenu->setPicture(assets::pictures::load("menu.png", QSize(18, 71)));
 
     pnlMenu2 = new QFrame(this);
     pnlMenu2->setObjectName(QStringLiteral("pnlMenu2"));
@@ -56,7 +56,7 @@ void TfrmMapa::createMenu() {
     };
     for (const Button& b : buttons) {
         const QSize size = b.toggle ? QSize(127, 30) : QSize(30, 30);
-        auto* btn = new ImageButton(pictures::load(b.picture, size), b.toggle, pnlMenu2);
+        auto* btn = new ImageButton(assets::pictures::load(b.picture, size), b.toggle, pnlMenu2);
         btn->setObjectName(QString::fromLatin1(b.name));
         btn->setGeometry(5, b.top, 31, 31);
         btn->setToolTip(QString::fromUtf8(b.hint));
@@ -133,9 +133,9 @@ void TfrmMapa::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
 
 void TfrmMapa::versionCheck() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::string counter = versioncheck::readVersionCounter();
+    std::string counter = map::versioncheck::readVersionCounter();
     if (counter.empty()) counter = "0";
-    shell::open(QUrl(versioncheck::versionCheckAddress(counter)));
+    platform::shell::open(QUrl(map::versioncheck::versionCheckAddress(counter)));
     QApplication::restoreOverrideCursor();
 }
 

@@ -9,7 +9,7 @@
 #include "platform/widgets/ImageBox.h"
 
 using platform::BrushStyle;
-using namespace unitmap;
+using namespace map::unitmap;
 
 void TfrmMapa::pause() {
     if (flashPauseMs > 0) QThread::msleep(static_cast<unsigned long>(flashPauseMs));

@@ -1,10 +1,13 @@
 #include "map/UnitData.h"
 
+#include <optional>
+
 #include "storage/Database.h"
 #include "storage/Numbers.h"
 #include "storage/Text.h"
+#include "storage/Transaction.h"
 
-namespace unitdata {
+namespace map::unitdata {
 
 namespace {
 
@@ -16,8 +19,8 @@ Party readParty(storage::Database& db, const std::string& key) {
     Party p;
     const storage::Result r = db.query("select sigla,nome from PARTIDO where codigo=" + key);
     if (!r.atEnd()) {
-        p.sigla = text::utf8Decode(r.fieldText("sigla"));
-        p.nome = text::utf8Decode(r.fieldText("nome"));
+        p.sigla = storage::text::utf8Decode(r.fieldText("sigla"));
+        p.nome = storage::text::utf8Decode(r.fieldText("nome"));
     }
     return p;
 }
@@ -26,8 +29,8 @@ Party readParty(storage::Database& db, const std::string& key) {
 // itself; anything that is not an integer (a damaged row) finds nothing.
 std::string integerKey(const std::string& s) {
     try {
-        return std::to_string(numbers::parseInt(s));
-    } catch (const numbers::ParseError&) {
+        return std::to_string(storage::numbers::parseInt(s));
+    } catch (const storage::numbers::ParseError&) {
         return "0";
     }
 }
@@ -45,7 +48,7 @@ Holder readHolder(storage::Database& db, const std::string& sql) {
     if (!sql.empty()) {
         const storage::Result r = db.query(sql);
         if (!r.atEnd()) {
-            h.name = text::utf8Decode(r.fieldText("nome"));
+            h.name = storage::text::utf8Decode(r.fieldText("nome"));
             party = integerKey(r.fieldText("codigo_partido"));
         }
     }
@@ -71,9 +74,9 @@ Figures parseFigures(const storage::Result& r, const char* population, const cha
         populationText = r.fieldText(population);
     }
     Figures f;
-    f.population = numbers::parse(populationText);
-    f.area = numbers::parse(areaText);
-    f.pib = numbers::parse(pibText) / 1000;
+    f.population = storage::numbers::parse(populationText);
+    f.area = storage::numbers::parse(areaText);
+    f.pib = storage::numbers::parse(pibText) / 1000;
     return f;
 }
 
@@ -81,54 +84,25 @@ Figures readFigures(storage::Database& db, int code) {
     return parseFigures(queryEstado(db, std::to_string(code)), "populacao", "area", "pib");
 }
 
-namespace {
-
-// Holds one read lock over a series of queries instead of taking and dropping
-// it for each; ends (and so unlocks) when it goes out of scope, also on errors.
-class ReadTogether {
-public:
-    explicit ReadTogether(storage::Database& db) : m_db(db) {
-        if (!m_db.inTransaction()) {
-            m_db.beginTransaction();
-            m_own = true;
-        }
-    }
-    ~ReadTogether() {
-        if (!m_own) return;
-        try {
-            m_db.commit();
-        } catch (...) {
-            try {
-                m_db.rollback();
-            } catch (...) {
-            }
-        }
-    }
-    ReadTogether(const ReadTogether&) = delete;
-    ReadTogether& operator=(const ReadTogether&) = delete;
-
-private:
-    storage::Database& m_db;
-    bool m_own = false;
-};
-
-} // namespace
 
 Panel readUnit(storage::Database& db, int code, Figures& figures) {
     const std::string c = std::to_string(code);
-    const ReadTogether together(db);
+    // One read lock over the six queries instead of one per statement; the read-only
+    // transaction ends (and so unlocks) when this scope ends, also on errors.
+    std::optional<storage::Transaction> together;
+    if (!db.inTransaction()) together.emplace(db);
     Panel p;
     {
         const storage::Result r = queryEstado(db, c);
         figures = parseFigures(r, "populacao", "area", "pib");
-        p.estado = text::utf8Decode(r.fieldText("nome")) + "-" + text::utf8Decode(r.fieldText("sigla"));
+        p.estado = storage::text::utf8Decode(r.fieldText("nome")) + "-" + storage::text::utf8Decode(r.fieldText("sigla"));
     }
     std::string key;
     {
         const storage::Result r =
             db.query("select nome,codigo from CIDADE where codigo_estado=" + c + " and importancia=\"C\"");
         if (!r.atEnd()) {
-            p.capital = text::utf8Decode(r.fieldText("nome"));
+            p.capital = storage::text::utf8Decode(r.fieldText("nome"));
             key = integerKey(cityKey(r.fieldText("codigo")));
         }
     }
@@ -149,4 +123,4 @@ Panel readUnit(storage::Database& db, int code, Figures& figures) {
     return p;
 }
 
-} // namespace unitdata
+} // namespace map::unitdata

@@ -8,7 +8,7 @@ class Database;
 class Result;
 } // namespace storage
 
-namespace unitdata {
+namespace map::unitdata {
 
 // The three figures of a unit, as the bars add them (PIB in R$ milhões).
 struct Figures {
@@ -31,11 +31,11 @@ struct Panel {
 
 // The figures in the named columns of the current row (PIB divided by 1000). A
 // result at its end leaves them empty, which the parsing refuses with
-// numbers::ParseError, as it does a malformed figure.
+// storage::numbers::ParseError, as it does a malformed figure.
 Figures parseFigures(const storage::Result& r, const char* population, const char* area, const char* pib);
 
 // Reads the ESTADO row of `code` and parses its figures.
-// Throws numbers::ParseError on a missing row or a malformed figure.
+// Throws storage::numbers::ParseError on a missing row or a malformed figure.
 Figures readFigures(storage::Database& db, int code);
 
 // The full read: the figures of `code` (into `figures`, before anything else, so a
@@ -46,4 +46,4 @@ Panel readUnit(storage::Database& db, int code, Figures& figures);
 // Characters 3 to 7 of a city code: the key of its mayor (empty when too short).
 std::string cityKey(const std::string& cityCode);
 
-} // namespace unitdata
+} // namespace map::unitdata

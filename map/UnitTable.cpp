@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace unitmap {
+namespace map::unitmap {
 
 namespace {
 
@@ -98,4 +98,4 @@ int hitTest(const UnitTable& t, const QImage& keymap, QPoint pointer, float scal
     return 0;
 }
 
-} // namespace unitmap
+} // namespace map::unitmap

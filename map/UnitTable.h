@@ -10,7 +10,7 @@
 #include <QRgb>
 #include <array>
 
-namespace unitmap {
+namespace map::unitmap {
 
 inline constexpr int kSlots = 27;
 inline constexpr int kPoints = 28;
@@ -54,4 +54,4 @@ struct UnitTable {
 // map pixels). Returns the slot 1..27, or 0 when nothing is hit.
 int hitTest(const UnitTable& t, const QImage& keymap, QPoint pointer, float scale);
 
-} // namespace unitmap
+} // namespace map::unitmap

@@ -2,7 +2,7 @@
 
 #include "platform/SettingsStore.h"
 
-namespace versioncheck {
+namespace map::versioncheck {
 
 QString versionCheckAddress(const std::string& counter) {
     return QString::fromLatin1(kVersionHost) + u'?' + QString::fromLatin1(kVersionQuery) +
@@ -10,8 +10,8 @@ QString versionCheckAddress(const std::string& counter) {
 }
 
 std::string readVersionCounter() {
-    return settings::readMachineValue(QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication),
+    return platform::settings::readMachineValue(QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication),
                                       QString::fromLatin1(kCounterName));
 }
 
-} // namespace versioncheck
+} // namespace map::versioncheck

@@ -6,7 +6,7 @@
 #include <QString>
 #include <string>
 
-namespace versioncheck {
+namespace map::versioncheck {
 
 // The version page. A reserved example domain, so no third party receives the request.
 inline constexpr char kVersionHost[] = "https://www.example.com/veluma/versao";
@@ -24,4 +24,4 @@ QString versionCheckAddress(const std::string& counter);
 // The stored counter, empty when none is stored.
 std::string readVersionCounter();
 
-} // namespace versioncheck
+} // namespace map::versioncheck

@@ -3,7 +3,7 @@
 #include <QSettings>
 #include <QVariant>
 
-namespace settings {
+namespace platform::settings {
 
 std::string readMachineValue(const QString& organisation, const QString& application, const QString& name) {
     // NativeFormat is the registry on Windows and an INI-style .conf file elsewhere.
@@ -13,4 +13,4 @@ std::string readMachineValue(const QString& organisation, const QString& applica
     return store.value(name).toString().toStdString();
 }
 
-} // namespace settings
+} // namespace platform::settings

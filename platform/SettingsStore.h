@@ -7,10 +7,10 @@
 #include <QString>
 #include <string>
 
-namespace settings {
+namespace platform::settings {
 
 // The value `name` as text, or empty text when the store, the key or the value is
 // missing. Never creates or writes anything.
 std::string readMachineValue(const QString& organisation, const QString& application, const QString& name);
 
-} // namespace settings
+} // namespace platform::settings

@@ -2,7 +2,7 @@
 
 #include <QDesktopServices>
 
-namespace shell {
+namespace platform::shell {
 
 namespace {
 Interceptor* g_interceptor = nullptr;
@@ -20,4 +20,4 @@ void open(const QUrl& url) {
     QDesktopServices::openUrl(url);
 }
 
-} // namespace shell
+} // namespace platform::shell

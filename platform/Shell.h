@@ -5,7 +5,7 @@
 #include <QList>
 #include <QUrl>
 
-namespace shell {
+namespace platform::shell {
 
 // Opens `url` with the desktop's handler. Whether that succeeded is not examined.
 void open(const QUrl& url);
@@ -28,4 +28,4 @@ private:
     QList<QUrl> m_urls;
 };
 
-} // namespace shell
+} // namespace platform::shell

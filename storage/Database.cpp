@@ -157,7 +157,7 @@ std::string Result::fieldText(int col) const {
     if (col < 0 || col >= columnCount()) throw Error("Field not found in dataset: " + std::to_string(col));
     const Cell& c = m_rows[m_row][static_cast<std::size_t>(col)];
     if (const auto* n = std::get_if<std::int64_t>(&c)) return std::to_string(*n);
-    if (const auto* d = std::get_if<double>(&c)) return numbers::general(*d);
+    if (const auto* d = std::get_if<double>(&c)) return storage::numbers::general(*d);
     if (const auto* s = std::get_if<std::string>(&c)) return *s;
     return {};
 }
@@ -173,6 +173,10 @@ Database::Database(const std::string& path) {
         if (db) throw Error("Failed to open database \"" + path + "\" : " + sqlite3_errmsg(db.get()));
         throw Error("Failed to open database \"" + path + "\" : unknown error");
     }
+    // The program's statements quote some string constants in double quotes ("C",
+    // "OPCOES"); SQLite accepts that only through its legacy fallback, which a build
+    // may leave off. Switch it on for this connection.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
     run(db.get(), "PRAGMA SYNCHRONOUS=NORMAL;", {});
     run(db.get(), "PRAGMA temp_store = MEMORY;", {});
     m_db = db.release();
@@ -220,13 +224,16 @@ void Database::commit() {
 
 void Database::rollback() {
     m_inTransaction = false;
+    // After a disk-full or I/O error SQLite may already have rolled back by itself;
+    // a second ROLLBACK would only say "no transaction is active" and hide the real error.
+    if (m_db && sqlite3_get_autocommit(m_db)) return;
     execute("ROLLBACK;");
 }
 
 void Database::close() {
     if (!m_db) return;
     // Errors are ignored: closing the connection discards an open transaction anyway.
-    if (m_inTransaction) sqlite3_exec(m_db, "ROLLBACK;", nullptr, nullptr, nullptr);
+    if (m_inTransaction && !sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK;", nullptr, nullptr, nullptr);
     m_inTransaction = false;
     sqlite3_close_v2(m_db);
     m_db = nullptr;

@@ -25,7 +25,7 @@ public:
 };
 
 // A value bound to a '?' parameter. Values are always bound, never spliced into SQL.
-// Text is bound byte for byte: pass database text (text::utf8Encode of program text).
+// Text is bound byte for byte: pass database text (storage::text::utf8Encode of program text).
 using Param = std::variant<std::string, std::int64_t, double>;
 using Params = std::vector<Param>;
 

@@ -14,12 +14,12 @@
 // the other mark, group separators, "inf" and "nan" are refused. Every text general()
 // produces is of this form, so a value read from the database parses back exactly.
 
-namespace numbers {
+namespace storage::numbers {
 
 namespace {
 
 // The locale's decimal separator as program text (one byte in every Latin locale).
-std::string decimalSeparator() { return text::fromWidget(QLocale().decimalPoint()); }
+std::string decimalSeparator() { return storage::text::fromWidget(QLocale().decimalPoint()); }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -69,7 +69,7 @@ bool toCForm(std::string_view s, const std::string& sep, std::string& out) {
 } // namespace
 
 double parse(std::string_view programText) {
-    const std::string trimmed = text::trim(programText);
+    const std::string trimmed = storage::text::trim(programText);
     std::string c;
     if (!toCForm(trimmed, decimalSeparator(), c)) fail(programText, "floating point");
     double v = 0;
@@ -79,7 +79,7 @@ double parse(std::string_view programText) {
 }
 
 long long parseInt(std::string_view programText) {
-    const std::string trimmed = text::trim(programText);
+    const std::string trimmed = storage::text::trim(programText);
     std::string_view s = trimmed;
     // One optional sign, then digits only. from_chars takes a '-' but no '+'.
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
@@ -107,4 +107,4 @@ QString grouped(double v, int decimals) {
     return loc.toString(v, 'f', decimals);
 }
 
-} // namespace numbers
+} // namespace storage::numbers

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace numbers {
+namespace storage::numbers {
 
 class ParseError : public std::runtime_error {
 public:
@@ -27,4 +27,4 @@ std::string general(double v);
 // "%.0n" / "%.2n": fixed decimals, thousands grouped, locale separators.
 QString grouped(double v, int decimals);
 
-} // namespace numbers
+} // namespace storage::numbers

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace text {
+namespace storage::text {
 
 namespace {
 
@@ -105,4 +105,4 @@ std::string fromWidget(const QString& s) {
     return out;
 }
 
-} // namespace text
+} // namespace storage::text

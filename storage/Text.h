@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace text {
+namespace storage::text {
 
 // Database UTF-8 -> program text (one- and two-byte sequences only; a 0 result becomes 0xFF).
 std::string utf8Decode(std::string_view utf8);
@@ -22,4 +22,4 @@ std::string trim(std::string_view s);
 QString toWidget(std::string_view program);
 std::string fromWidget(const QString& s);
 
-} // namespace text
+} // namespace storage::text

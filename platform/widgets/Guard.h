@@ -13,6 +13,6 @@ void guarded(QWidget* parent, F&& action) {
     try {
         std::forward<F>(action)();
     } catch (const std::exception& e) {
-        msgbox::error(parent, QString::fromUtf8(e.what()));
+        platform::msgbox::error(parent, QString::fromUtf8(e.what()));
     }
 }

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-namespace msgbox {
+namespace platform::msgbox {
 
 namespace {
 Recorder* g_recorder = nullptr;
@@ -21,10 +21,8 @@ bool record(const Shown& box, bool* answer) {
     return true;
 }
 
-Recorder::Recorder() { g_recorder = this; }
-Recorder::~Recorder() {
-    if (g_recorder == this) g_recorder = nullptr;
-}
+Recorder::Recorder() : m_previous(g_recorder) { g_recorder = this; }
+Recorder::~Recorder() { g_recorder = m_previous; }
 
 void inform(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
     if (record({kCaption, text, icon}, nullptr)) return;
@@ -42,4 +40,4 @@ bool ask(QWidget* parent, const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
-} // namespace msgbox
+} // namespace platform::msgbox

@@ -12,7 +12,7 @@
 
 class QWidget;
 
-namespace msgbox {
+namespace platform::msgbox {
 
 inline const QString kCaption = QStringLiteral("Veluma");
 
@@ -28,7 +28,8 @@ void error(QWidget* parent, const QString& text);
 // Question with Yes and No; true for Yes.
 bool ask(QWidget* parent, const QString& text);
 
-// Test hook: record instead of showing.
+// Test hook: record instead of showing. The newest recorder records; destroying it
+// gives the role back to the one before.
 class Recorder {
 public:
     Recorder();
@@ -42,8 +43,9 @@ public:
 
 private:
     friend bool record(const Shown&, bool*);
+    Recorder* m_previous;
     std::vector<Shown> m_shown;
     std::deque<bool> m_answers;
 };
 
-} // namespace msgbox
+} // namespace platform::msgbox

@@ -47,38 +47,38 @@ protected:
 TEST(SpecialFolder, KindsAboveNineLeaveTheValueAndTheTopBitIsIgnored) {
     EnvGuard env("XDG_DATA_HOME", "/tmp/veluma-xdg-probe");
     std::string out = "untouched";
-    folders::specialFolder(10, out);
+    app::folders::specialFolder(10, out);
     EXPECT_EQ(out, "untouched");
-    folders::specialFolder(128 + 9, out);
+    app::folders::specialFolder(128 + 9, out);
     EXPECT_EQ(out, "/tmp/veluma-xdg-probe");
-    folders::specialFolder(9, out);
+    app::folders::specialFolder(9, out);
     EXPECT_EQ(out, "/tmp/veluma-xdg-probe");
-    folders::specialFolder(6, out); // favourites: nothing stands for it
+    app::folders::specialFolder(6, out); // favourites: nothing stands for it
     EXPECT_EQ(out, "");
-    folders::specialFolder(2, out);
+    app::folders::specialFolder(2, out);
     EXPECT_EQ(out, "/");
 }
 
 TEST(SeparatorRule, AppendsOnlyWhenMissing) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "/"}, {"/tmp", "/tmp/"}, {"/tmp/", "/tmp/"}, {"a/b", "a/b/"}};
-    for (const auto& [in, out] : cases) EXPECT_EQ(folders::withSeparator(in), out) << in;
+    for (const auto& [in, out] : cases) EXPECT_EQ(app::folders::withSeparator(in), out) << in;
 }
 
 TEST_F(FoldersTest, ForceDirectoriesCreatesEveryMissingParent) {
     const std::string deep = str(tmp.path()) + "/a/b/c/";
-    EXPECT_TRUE(folders::forceDirectories(deep));
+    EXPECT_TRUE(app::folders::forceDirectories(deep));
     EXPECT_TRUE(QDir(QString::fromStdString(deep)).exists());
-    EXPECT_TRUE(folders::forceDirectories(deep)); // already there
+    EXPECT_TRUE(app::folders::forceDirectories(deep)); // already there
     QFile file(tmp.path() + "/plain");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    EXPECT_FALSE(folders::forceDirectories(str(tmp.path()) + "/plain/sub/"));
+    EXPECT_FALSE(app::folders::forceDirectories(str(tmp.path()) + "/plain/sub/"));
 }
 
 TEST_F(FoldersTest, WritableProgramFolderIsTheDataFolder) {
     EnvGuard env("XDG_DATA_HOME", QByteArray::fromStdString(dataHome));
-    const folders::Folders f = folders::setUp("Veluma", program, notice);
+    const app::folders::Folders f = app::folders::setUp("Veluma", program, notice);
     EXPECT_EQ(f.program, program + "/");
     EXPECT_EQ(f.data, program + "/");
     EXPECT_EQ(f.dbPath, program + "/veluma.db");
@@ -96,7 +96,7 @@ TEST_F(FoldersTest, SecondStartEmptiesAndRewritesTheTestFile) {
     ASSERT_TRUE(x.open(QIODevice::WriteOnly));
     x.write("a much longer earlier content");
     x.close();
-    folders::setUp("Veluma", program, notice);
+    app::folders::setUp("Veluma", program, notice);
     EXPECT_EQ(x.size(), 1);
 }
 
@@ -104,7 +104,7 @@ TEST_F(FoldersTest, UnwritableProgramFolderFallsBackToApplicationData) {
     EnvGuard env("XDG_DATA_HOME", QByteArray::fromStdString(dataHome));
     // A folder named x.dat cannot be opened as the test file, even by root.
     QDir().mkpath(QString::fromStdString(program + "/x.dat"));
-    const folders::Folders f = folders::setUp("Veluma", program, notice);
+    const app::folders::Folders f = app::folders::setUp("Veluma", program, notice);
     EXPECT_EQ(f.data, dataHome + "/Narv/Veluma/");
     EXPECT_EQ(f.dbPath, dataHome + "/Narv/Veluma/veluma.db");
     EXPECT_TRUE(QDir(QString::fromStdString(f.appData)).exists());
@@ -117,7 +117,7 @@ TEST_F(FoldersTest, UncreatableApplicationDataFolderIsReportedAndStartGoesOn) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     EnvGuard env("XDG_DATA_HOME", QByteArray::fromStdString(dataHome + "/below-a-file"));
-    const folders::Folders f = folders::setUp("Veluma", program, notice);
+    const app::folders::Folders f = app::folders::setUp("Veluma", program, notice);
     ASSERT_EQ(g_notices.size(), 1u);
     EXPECT_EQ(g_notices[0], "Não é possivel salvar em Dados da Aplicação");
     EXPECT_EQ(f.data, program + "/"); // the data-folder test still ran

@@ -12,18 +12,18 @@ namespace {
 
 TEST(Startup, WithTheShippedDatabaseEverythingIsAvailable) {
     testsupport::DbCopy db;
-    msgbox::Recorder boxes;
+    platform::msgbox::Recorder boxes;
     TfrmMapa frm(db.folder());
     EXPECT_TRUE(frm.databaseAvailable());
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(frm.folderValues().dbPath, db.path());
     EXPECT_TRUE(frm.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_FLOAT_EQ(frm.totals().v[bars::kPop], 203080756.0f);
+    EXPECT_FLOAT_EQ(frm.totals().v[map::bars::kPop], 203080756.0f);
 }
 
 TEST(Startup, WithoutDatabaseTheMessageAppearsOnceAndNothingIsCreated) {
     QTemporaryDir dir;
-    msgbox::Recorder boxes;
+    platform::msgbox::Recorder boxes;
     TfrmMapa frm(dir.path().toStdString());
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].caption, "Veluma");
@@ -32,9 +32,9 @@ TEST(Startup, WithoutDatabaseTheMessageAppearsOnceAndNothingIsCreated) {
     EXPECT_FALSE(frm.databaseAvailable());
     EXPECT_FALSE(QFile::exists(dir.path() + "/veluma.db"));
     // Partial mode: the national totals keep their defaults.
-    EXPECT_FLOAT_EQ(frm.totals().v[bars::kPop], 180000000.0f);
-    EXPECT_FLOAT_EQ(frm.totals().v[bars::kArea], 2000000.0f);
-    EXPECT_FLOAT_EQ(frm.totals().v[bars::kPib], 999999.0f);
+    EXPECT_FLOAT_EQ(frm.totals().v[map::bars::kPop], 180000000.0f);
+    EXPECT_FLOAT_EQ(frm.totals().v[map::bars::kArea], 2000000.0f);
+    EXPECT_FLOAT_EQ(frm.totals().v[map::bars::kPib], 999999.0f);
     EXPECT_FALSE(QFile::exists(dir.path() + "/veluma.db"));
 }
 
@@ -44,7 +44,7 @@ TEST(Startup, CorruptDatabaseShowsItsErrorAndRunsOnInPartialMode) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(4096, 'z'));
     f.close();
-    msgbox::Recorder boxes;
+    platform::msgbox::Recorder boxes;
     TfrmMapa frm(dir.path().toStdString());
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].caption, "Veluma");

@@ -1,10 +1,10 @@
 // Checks the database the build makes from data/veluma.sql: the units, their
 // national totals, capitals, office holders, parties and offices, and that every
 // text is UTF-8 the program can decode.
+#include "tests/support/RawSql.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <map>
 #include <memory>
@@ -14,47 +14,21 @@
 
 namespace {
 
-using Row = std::vector<std::string>; // NULL reads as ""
+using testsupport::Row;
 
 class ShippedDb : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        sqlite3* db = nullptr;
-        const int rc = sqlite3_open_v2(testsupport::shippedDb().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-        s_db.reset(db);
-        ASSERT_EQ(rc, SQLITE_OK) << "cannot open " << testsupport::shippedDb();
+        s_db = std::make_unique<testsupport::RawSql>(testsupport::shippedDb(), testsupport::RawSql::Mode::ReadOnly);
     }
     static void TearDownTestSuite() { s_db.reset(); }
 
-    static std::vector<Row> rows(const std::string& sql) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(s_db.get(), sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-            ADD_FAILURE() << sql << ": " << sqlite3_errmsg(s_db.get());
-            return {};
-        }
-        std::vector<Row> out;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            Row r;
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-                r.emplace_back(t ? std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(st, c))) : "");
-            }
-            out.push_back(std::move(r));
-        }
-        sqlite3_finalize(st);
-        return out;
-    }
-    static long long number(const std::string& sql) {
-        const auto r = rows(sql);
-        return r.empty() || r[0].empty() ? -1 : std::stoll(r[0][0]);
-    }
+    static std::vector<Row> rows(const std::string& sql) { return s_db->rows(sql); }
+    static long long number(const std::string& sql) { return std::stoll(s_db->value(sql, "-1")); }
 
-    struct Closer {
-        void operator()(sqlite3* db) const { sqlite3_close(db); }
-    };
-    static std::unique_ptr<sqlite3, Closer> s_db;
+    static std::unique_ptr<testsupport::RawSql> s_db;
 };
-std::unique_ptr<sqlite3, ShippedDb::Closer> ShippedDb::s_db;
+std::unique_ptr<testsupport::RawSql> ShippedDb::s_db;
 
 // Unit codes and abbreviations of the unit table.
 const std::map<int, std::string> kUnits = {

@@ -36,7 +36,7 @@ public:
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx) {
                 const QPoint c(static_cast<int>(p.x() / scale) + dx, static_cast<int>(p.y() / scale) + dy);
-                if (unitmap::roundHalfEven(c.x() * scale) == p.x() && unitmap::roundHalfEven(c.y() * scale) == p.y())
+                if (map::unitmap::roundHalfEven(c.x() * scale) == p.x() && map::unitmap::roundHalfEven(c.y() * scale) == p.y())
                     return c;
             }
         return {-1, -1};
@@ -49,7 +49,7 @@ public:
     QString text(QLabel* l) const { return l->text(); }
 
     testsupport::DbCopy db;
-    msgbox::Recorder boxes;
+    platform::msgbox::Recorder boxes;
     std::unique_ptr<TfrmMapa> frm;
 };
 

@@ -3,10 +3,10 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "map/Pictures.h"
+#include "assets/Pictures.h"
 
 TEST(KeyMapAtStartUp, IsTheCommittedPicture) {
-    const QImage start = pictures::keyMap();
+    const QImage start = assets::pictures::keyMap();
     const QImage png = QImage(QStringLiteral(":/keymap.png")).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(start.size(), QSize(633, 600));
     EXPECT_EQ(start.format(), QImage::Format_RGB32);

@@ -5,11 +5,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "platform/Shell.h"
 #include "platform/widgets/ImageButton.h"
 #include "tests/map/MapFixture.h"
+#include "tests/support/RawSql.h"
 
 using maptest::Screen;
 
@@ -18,15 +18,7 @@ namespace {
 constexpr char kFormRecord[] = "NSNN013003900050050000500110026400220000";
 
 std::string storedRecord(const testsupport::DbCopy& db) {
-    sqlite3* h = nullptr;
-    sqlite3_open_v2(db.path().c_str(), &h, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    std::string out = "<none>";
-    sqlite3_prepare_v2(h, "select valor from CONSTANTE where chave='OPCOES'", -1, &st, nullptr);
-    if (st && sqlite3_step(st) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_finalize(st);
-    sqlite3_close(h);
-    return out;
+    return testsupport::valueSql(db.path(), "select valor from CONSTANTE where chave='OPCOES'");
 }
 
 std::string withRecord(const std::string& record) {
@@ -51,7 +43,7 @@ TEST(Options, EscOnTheFormLayoutWritesTheFormRecord) {
 TEST(Options, EnlargedMapAndUnlockedLayoutComeBackAtTheNextStart) {
     testsupport::DbCopy db;
     {
-        msgbox::Recorder boxes;
+        platform::msgbox::Recorder boxes;
         TfrmMapa frm(db.folder());
         frm.setGeometry(0, 0, 1280, 800);
         frm.show();
@@ -70,7 +62,7 @@ TEST(Options, EnlargedMapAndUnlockedLayoutComeBackAtTheNextStart) {
     const std::string record = storedRecord(db);
     EXPECT_EQ(record.substr(0, 4), "NNSN");
     EXPECT_EQ(record.substr(36), "0002");
-    msgbox::Recorder boxes;
+    platform::msgbox::Recorder boxes;
     TfrmMapa again(db.folder());
     EXPECT_EQ(again.sizeSteps(), 2);
     EXPECT_EQ(again.imgMapa1->size(), QSize(667, 632));
@@ -269,7 +261,7 @@ protected:
 
 TEST_F(VersionCheck, SendsTheStoredCounterOrZero) {
     Screen s;
-    shell::Interceptor shell;
+    platform::shell::Interceptor shell;
     QTest::keyClick(s.frm.get(), Qt::Key_5);
     QDir().mkpath(dir.path() + "/narv");
     QFile conf(dir.path() + "/narv/veluma.conf");

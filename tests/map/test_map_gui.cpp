@@ -9,7 +9,7 @@
 #include "tests/map/MapFixture.h"
 
 using maptest::Screen;
-using namespace unitmap;
+using namespace map::unitmap;
 
 namespace {
 
@@ -136,7 +136,7 @@ TEST(MapPick, RegionPicksOutsideAndInsideSumMode) {
     EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 4");
     float sum = 0; // single precision, in the order the units were added
     for (int slot : {21, 20, 22, 23}) sum += static_cast<float>(s.frm->figures(slot).population);
-    EXPECT_EQ(s.frm->lblp->text(), numbers::grouped(sum, 0));
+    EXPECT_EQ(s.frm->lblp->text(), storage::numbers::grouped(sum, 0));
     for (int slot : {20, 21, 22, 23}) EXPECT_TRUE(s.frm->selected(slot));
     // A unit already in the sum only shows the panel.
     s.pickSlot(23);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-using options::Options;
+using map::options::Options;
 
 void PrintTo(const QPoint& p, std::ostream* os) { *os << '(' << p.x() << ", " << p.y() << ')'; }
 
@@ -17,7 +17,7 @@ namespace {
 const char kFormRecord[] = "NSNN013003900050050000500110026400220000";
 
 Options with(void (*change)(Options&)) {
-    Options o = options::formDefaults();
+    Options o = map::options::formDefaults();
     change(o);
     return o;
 }
@@ -32,7 +32,7 @@ struct EncodeCase {
 
 TEST(OptionsEncode, WritesFortyCharacterRecords) {
     const std::vector<EncodeCase> cases = {
-        {"form layout, locked, switches off", options::formDefaults(), kFormRecord},
+        {"form layout, locked, switches off", map::options::formDefaults(), kFormRecord},
         {"every switch on, unlocked",
          with([](Options& o) {
              o.clickMode = o.menuPinned = o.sumMode = true;
@@ -44,9 +44,9 @@ TEST(OptionsEncode, WritesFortyCharacterRecords) {
          with([](Options& o) { o.pos = {QPoint(1, 2), QPoint(1920, 1080), QPoint(0, 0), QPoint(9999, 7)}; }),
          "NSNN000100021920108000000000999900070000"},
         // A panel dragged past the window's left or top edge, or beyond four digits.
-        {"negative position clamped to 0", with([](Options& o) { o.pos[options::Barras] = QPoint(-40, -1); }),
+        {"negative position clamped to 0", with([](Options& o) { o.pos[map::options::Barras] = QPoint(-40, -1); }),
          "NSNN013003900050050000000000026400220000"},
-        {"position 10000 clamped to 9999", with([](Options& o) { o.pos[options::Mapas] = QPoint(10000, 123456); }),
+        {"position 10000 clamped to 9999", with([](Options& o) { o.pos[map::options::Mapas] = QPoint(10000, 123456); }),
          "NSNN013003900050050000500110999999990000"},
         {"negative size steps as minus and three digits", with([](Options& o) { o.sizeSteps = -5; }),
          "NSNN01300390005005000050011002640022-005"},
@@ -57,21 +57,21 @@ TEST(OptionsEncode, WritesFortyCharacterRecords) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string r = options::encode(c.opt);
+        const std::string r = map::options::encode(c.opt);
         EXPECT_EQ(r, c.record);
-        EXPECT_EQ(r.size(), options::kRecordLength);
+        EXPECT_EQ(r.size(), map::options::kRecordLength);
     }
 }
 
 TEST(OptionsEncode, SizeStepBounds) {
-    EXPECT_EQ(options::clampSizeSteps(0), 0);
-    EXPECT_EQ(options::clampSizeSteps(-31), -31);
-    EXPECT_EQ(options::clampSizeSteps(-32), -31);
-    EXPECT_EQ(options::clampSizeSteps(999), 999);
-    EXPECT_EQ(options::clampSizeSteps(1000), 999);
+    EXPECT_EQ(map::options::clampSizeSteps(0), 0);
+    EXPECT_EQ(map::options::clampSizeSteps(-31), -31);
+    EXPECT_EQ(map::options::clampSizeSteps(-32), -31);
+    EXPECT_EQ(map::options::clampSizeSteps(999), 999);
+    EXPECT_EQ(map::options::clampSizeSteps(1000), 999);
     // The smallest map stays about 100 pixels wide and high.
-    EXPECT_EQ(633 + 17 * options::kMinSizeSteps, 106);
-    EXPECT_GT(600 + 16 * options::kMinSizeSteps, 0);
+    EXPECT_EQ(633 + 17 * map::options::kMinSizeSteps, 106);
+    EXPECT_GT(600 + 16 * map::options::kMinSizeSteps, 0);
 }
 
 // --- reading -----------------------------------------------------------------
@@ -84,7 +84,7 @@ TEST(OptionsReadSlice, ReadsLikeADecimalInteger) {
         {"0130", 130}, {"9999", 9999}, {"-005", -5}, {"-031", -31}, {"+012", 12}, {"  42", 42}, {" -3 ", -3},
         {"12ab", 12},  {"1a2b", 1},    {"ab12", 0},  {"-", 0},      {"", 0},      {"01", 1},    {"-000", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(options::readSlice(c.slice), c.value) << '"' << c.slice << '"';
+    for (const auto& c : cases) EXPECT_EQ(map::options::readSlice(c.slice), c.value) << '"' << c.slice << '"';
 }
 
 // Panels not applied keep the current positions, chosen apart from any stored value.
@@ -115,7 +115,7 @@ const std::array<QPoint, 4> kOrigin = {QPoint(0, 0), QPoint(0, 0), QPoint(0, 0),
 constexpr std::array<bool, 4> kAll = {true, true, true, true};
 
 // The form's positions but for `panel`, which is at `at`.
-std::array<QPoint, 4> formBut(options::Panel panel, QPoint at) {
+std::array<QPoint, 4> formBut(map::options::Panel panel, QPoint at) {
     std::array<QPoint, 4> pos = kForm;
     pos[panel] = at;
     return pos;
@@ -132,7 +132,7 @@ struct DecodeCase {
 };
 
 TEST(OptionsDecode, AppliesFlagsPositionsAndSteps) {
-    using options::Barras, options::Mapas, options::Regioes;
+    using map::options::Barras, map::options::Mapas, map::options::Regioes;
     const std::vector<DecodeCase> cases = {
         {"form record", kFormRecord, "NSNN", kForm, 0, kAll},
         {"second character N unlocks", "NNNN013003900050050000500110026400220000", "NNNN", kForm, 0, kAll},
@@ -169,7 +169,7 @@ TEST(OptionsDecode, AppliesFlagsPositionsAndSteps) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Options want = flagsAndPositions(c.flags, c.pos, c.steps);
-        const options::Loaded l = options::decode(c.record, kFullHd, current());
+        const map::options::Loaded l = map::options::decode(c.record, kFullHd, current());
         EXPECT_EQ(l.opt.clickMode, want.clickMode);
         EXPECT_EQ(l.opt.locked, want.locked);
         EXPECT_EQ(l.opt.menuPinned, want.menuPinned);
@@ -182,13 +182,13 @@ TEST(OptionsDecode, AppliesFlagsPositionsAndSteps) {
 
 TEST(OptionsDecode, WhatIsWrittenReadsBack) {
     const std::vector<Options> cases = {
-        options::formDefaults(),
+        map::options::formDefaults(),
         flagsAndPositions("SNSS", {QPoint(0, 0), QPoint(1920, 1080), QPoint(7, 900), QPoint(280, 30)}, -31),
         flagsAndPositions("NSSN", {QPoint(1, 1), QPoint(2, 2), QPoint(3, 3), QPoint(4, 4)}, 999),
     };
     for (const auto& o : cases) {
-        const options::Loaded l = options::decode(options::encode(o), kFullHd, current());
-        EXPECT_EQ(options::encode(l.opt), options::encode(o));
+        const map::options::Loaded l = map::options::decode(map::options::encode(o), kFullHd, current());
+        EXPECT_EQ(map::options::encode(l.opt), map::options::encode(o));
         EXPECT_EQ(l.posApplied, kAll);
     }
 }
@@ -196,16 +196,16 @@ TEST(OptionsDecode, WhatIsWrittenReadsBack) {
 // --- statements --------------------------------------------------------------
 
 TEST(OptionsStatements, QueryDeleteAndInsert) {
-    EXPECT_STREQ(options::kSelect, "select * from CONSTANTE where chave=\"OPCOES\"");
-    EXPECT_STREQ(options::kDelete, "delete from CONSTANTE where chave=\"OPCOES\"");
-    EXPECT_EQ(options::insertStatement(kFormRecord),
+    EXPECT_STREQ(map::options::kSelect, "select * from CONSTANTE where chave=\"OPCOES\"");
+    EXPECT_STREQ(map::options::kDelete, "delete from CONSTANTE where chave=\"OPCOES\"");
+    EXPECT_EQ(map::options::insertStatement(kFormRecord),
               "insert into CONSTANTE (chave,valor) values (\"OPCOES\",\"NSNN013003900050050000500110026400220000\")");
-    EXPECT_NO_THROW(options::insertStatement("NSNN01300390005005000050011002640022-005"));
+    EXPECT_NO_THROW(map::options::insertStatement("NSNN01300390005005000050011002640022-005"));
 }
 
 TEST(OptionsStatements, InsertRefusesTextThatCouldLeaveTheLiteral) {
     for (const char* bad : {"NSNN\"); drop table ESTADO; --", "NS NN", "NSNN'", "NSNN\xE3"})
-        EXPECT_THROW(options::insertStatement(bad), std::invalid_argument) << bad;
+        EXPECT_THROW(map::options::insertStatement(bad), std::invalid_argument) << bad;
 }
 
 } // namespace

@@ -101,12 +101,12 @@ int barHeight(const Screen& s, int i) { return s.frm->bar[i]->height(); }
 TEST(Bars, TenPercentOfThePopulationGivesTwentyPixels) {
     Screen s("update ESTADO set populacao=900000; update ESTADO set populacao=2600000 where sigla='SP';");
     s.pickSlot(kSP);
-    EXPECT_EQ(barHeight(s, bars::kPop), 20); // round(20.1)
-    EXPECT_EQ(barTop(s, bars::kPop), 16 + 181);
+    EXPECT_EQ(barHeight(s, map::bars::kPop), 20); // round(20.1)
+    EXPECT_EQ(barTop(s, map::bars::kPop), 16 + 181);
     EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 1");
     // Outside sum mode the next unit shows alone.
     s.pickSlot(kAC);
-    EXPECT_EQ(barHeight(s, bars::kPop), 7); // 900 000 / 26 000 000 * 201 = 6.96
+    EXPECT_EQ(barHeight(s, map::bars::kPop), 7); // 900 000 / 26 000 000 * 201 = 6.96
     EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 1");
 }
 
@@ -134,15 +134,15 @@ TEST(Bars, InSumModeThe26thUnitFillsPopulationAndPibButNotArea) {
     ASSERT_TRUE(s.frm->sumMode());
     for (int slot = 1; slot <= 26; ++slot) s.pickSlot(slot);
     EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 26");
-    EXPECT_EQ(barHeight(s, bars::kPop), 201);
-    EXPECT_EQ(barTop(s, bars::kPop), 16);
-    EXPECT_EQ(barHeight(s, bars::kPib), 201);
-    const int area = s.frm->running().heights[bars::kArea];
-    EXPECT_EQ(barHeight(s, bars::kArea), area);
+    EXPECT_EQ(barHeight(s, map::bars::kPop), 201);
+    EXPECT_EQ(barTop(s, map::bars::kPop), 16);
+    EXPECT_EQ(barHeight(s, map::bars::kPib), 201);
+    const int area = s.frm->running().heights[map::bars::kArea];
+    EXPECT_EQ(barHeight(s, map::bars::kArea), area);
     EXPECT_LE(area, 201);
     s.pickSlot(kDF);
     EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 27");
-    EXPECT_EQ(s.frm->lblp->text(), numbers::grouped(s.frm->running().sums[bars::kPop], 0));
+    EXPECT_EQ(s.frm->lblp->text(), storage::numbers::grouped(s.frm->running().sums[map::bars::kPop], 0));
 }
 
 TEST(Bars, ResetEmptiesTheSumsAndLowersTheBars) {
@@ -160,7 +160,7 @@ TEST(Bars, ResetEmptiesTheSumsAndLowersTheBars) {
 TEST(Bars, PartialModeLeavesBarsAndCounterAlone) {
     Screen s({}, false);
     s.pickSlot(kSP);
-    EXPECT_EQ(barHeight(s, bars::kPop), 1);
+    EXPECT_EQ(barHeight(s, map::bars::kPop), 1);
     EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 0");
 }
 

@@ -51,18 +51,18 @@ const char kAddress0[] = "https://www.example.com/veluma/versao?pgm=VELUMA&lng=P
 const char kAddress17[] = "https://www.example.com/veluma/versao?pgm=VELUMA&lng=PORT-BR&ma=6&mi=1&re=0&chk=17";
 
 TEST_F(MachineSettings, MissingStoreOrValueReadsEmpty) {
-    EXPECT_EQ(settings::readMachineValue("narv", "veluma", "verificacoes"), "");
-    EXPECT_EQ(versioncheck::readVersionCounter(), "");
+    EXPECT_EQ(platform::settings::readMachineValue("narv", "veluma", "verificacoes"), "");
+    EXPECT_EQ(map::versioncheck::readVersionCounter(), "");
     EXPECT_TRUE(allFiles().isEmpty()) << "reading created " << allFiles().join(", ").toStdString();
 
     store("narv/veluma.conf", "[General]\noutra=3\n");
-    EXPECT_EQ(versioncheck::readVersionCounter(), "");
+    EXPECT_EQ(map::versioncheck::readVersionCounter(), "");
 }
 
 TEST_F(MachineSettings, ReadsOnlyTheProgramsOwnKey) {
     // An organisation-wide file is not the program's key and is not consulted.
     store("narv.conf", "[General]\nverificacoes=5\n");
-    EXPECT_EQ(versioncheck::readVersionCounter(), "");
+    EXPECT_EQ(map::versioncheck::readVersionCounter(), "");
 }
 
 TEST_F(MachineSettings, StoredCounterIsReadAndLeftUnchanged) {
@@ -70,8 +70,8 @@ TEST_F(MachineSettings, StoredCounterIsReadAndLeftUnchanged) {
     const QString path = store("narv/veluma.conf", content);
     const QDateTime written = QFileInfo(path).lastModified();
 
-    EXPECT_EQ(versioncheck::readVersionCounter(), "17");
-    EXPECT_EQ(versioncheck::readVersionCounter(), "17");
+    EXPECT_EQ(map::versioncheck::readVersionCounter(), "17");
+    EXPECT_EQ(map::versioncheck::readVersionCounter(), "17");
 
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -81,27 +81,27 @@ TEST_F(MachineSettings, StoredCounterIsReadAndLeftUnchanged) {
 }
 
 TEST_F(MachineSettings, VersionAddressCarriesTheCounter) {
-    EXPECT_EQ(versioncheck::versionCheckAddress(versioncheck::readVersionCounter()), kAddress0);
+    EXPECT_EQ(map::versioncheck::versionCheckAddress(map::versioncheck::readVersionCounter()), kAddress0);
     store("narv/veluma.conf", "[General]\nverificacoes=17\n");
-    EXPECT_EQ(versioncheck::versionCheckAddress(versioncheck::readVersionCounter()), kAddress17);
+    EXPECT_EQ(map::versioncheck::versionCheckAddress(map::versioncheck::readVersionCounter()), kAddress17);
 }
 
 TEST(VersionAddress, EmptyCounterIsSentAsZero) {
-    EXPECT_EQ(versioncheck::versionCheckAddress(""), kAddress0);
-    EXPECT_EQ(versioncheck::versionCheckAddress("17"), kAddress17);
-    EXPECT_EQ(QUrl(versioncheck::versionCheckAddress("17")).query(), "pgm=VELUMA&lng=PORT-BR&ma=6&mi=1&re=0&chk=17");
+    EXPECT_EQ(map::versioncheck::versionCheckAddress(""), kAddress0);
+    EXPECT_EQ(map::versioncheck::versionCheckAddress("17"), kAddress17);
+    EXPECT_EQ(QUrl(map::versioncheck::versionCheckAddress("17")).query(), "pgm=VELUMA&lng=PORT-BR&ma=6&mi=1&re=0&chk=17");
 }
 
 TEST(ShellInterceptor, RecordsInsteadOfOpening) {
-    shell::Interceptor outer;
-    shell::open(QUrl(kAddress0));
+    platform::shell::Interceptor outer;
+    platform::shell::open(QUrl(kAddress0));
     {
-        shell::Interceptor inner;
-        shell::open(QUrl(kAddress17));
-        shell::open(QUrl::fromLocalFile("/tmp/Dados_Veluma.html"));
+        platform::shell::Interceptor inner;
+        platform::shell::open(QUrl(kAddress17));
+        platform::shell::open(QUrl::fromLocalFile("/tmp/Dados_Veluma.html"));
         EXPECT_EQ(inner.urls(), (QList<QUrl>{QUrl(kAddress17), QUrl::fromLocalFile("/tmp/Dados_Veluma.html")}));
     }
-    shell::open(QUrl("https://www.example.com/veluma"));
+    platform::shell::open(QUrl("https://www.example.com/veluma"));
     EXPECT_EQ(outer.urls(), (QList<QUrl>{QUrl(kAddress0), QUrl("https://www.example.com/veluma")}));
 }
 

@@ -1,11 +1,11 @@
 #include "storage/Database.h"
 
+#include "tests/support/RawSql.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <functional>
 #include <string>
@@ -13,6 +13,7 @@
 
 using storage::Database;
 using storage::Result;
+using testsupport::RawSql;
 using testsupport::enUS;
 using testsupport::LocaleGuard;
 using testsupport::ptBR;
@@ -20,41 +21,16 @@ using namespace std::string_literals;
 
 namespace {
 
-// A bare SQLite connection, to shape fixtures and to play the other program.
-class RawConnection {
-public:
-    explicit RawConnection(const std::string& path) {
-        if (sqlite3_open(path.c_str(), &m_db) != SQLITE_OK) ADD_FAILURE() << "cannot open " << path;
-    }
-    ~RawConnection() { sqlite3_close(m_db); }
-    RawConnection(const RawConnection&) = delete;
-    RawConnection& operator=(const RawConnection&) = delete;
-
-    void exec(const std::string& sql) const {
-        char* err = nullptr;
-        if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) ADD_FAILURE() << sql << ": " << err;
-        sqlite3_free(err);
-    }
-    long long count(const std::string& table) const {
-        sqlite3_stmt* st = nullptr;
-        long long n = -1;
-        if (sqlite3_prepare_v2(m_db, ("select count(*) from " + table).c_str(), -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW)
-            n = sqlite3_column_int64(st, 0);
-        sqlite3_finalize(st);
-        return n;
-    }
-
-private:
-    sqlite3* m_db = nullptr;
-};
+long long rowCount(const std::string& path, const std::string& table) {
+    return std::stoll(testsupport::valueSql(path, "select count(*) from " + table));
+}
 
 // A small database in a temporary folder.
 class DatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        RawConnection(path()).exec(
+        RawSql(path(), RawSql::Mode::Create).exec(
             "create table T(id INTEGER PRIMARY KEY, nome TEXT, valor REAL);"
             "insert into T values(1,'um',1.5),(2,'dois',2.5),(3,'tr' || char(234) || 's',3.5);");
     }
@@ -135,7 +111,7 @@ TEST_F(DatabaseTest, StatementFailures) {
 
 TEST_F(DatabaseTest, BusyDatabase) {
     Database db(path());
-    RawConnection other(path());
+    RawSql other(path());
     other.exec("BEGIN EXCLUSIVE");
     EXPECT_EQ(errorOf([&] { db.query("select * from T"); }), "Could not prepare SQL statement");
     EXPECT_EQ(errorOf([&] { db.execute("delete from T"); }),
@@ -181,7 +157,7 @@ TEST_F(DatabaseTest, FieldIndex) {
 // Column kinds come from the declared type, spelled exactly; expressions take the
 // kind of their value in the first row.
 TEST_F(DatabaseTest, TextOfEachColumnKind) {
-    RawConnection(path()).exec(
+    RawSql(path()).exec(
         "create table K(i INTEGER, b BOOLEAN, r REAL, f FLOAT, d DOUBLE, n NUMERIC, t TEXT,"
         "  v VARCHAR(10), it INT, lo double, bl BLOB, x);"
         "insert into K values(9007199254740993, 1, 1234.5, 0.25, -2.5, 7, '1234.5',"
@@ -257,7 +233,7 @@ TEST_F(DatabaseTest, BoundParametersAreStoredLiterally) {
     EXPECT_EQ(r.fieldText("id"), "9007199254740993");
     EXPECT_EQ(r.fieldText("nome"), nasty);
     EXPECT_EQ(r.fieldText("valor"), "2,25");
-    EXPECT_EQ(RawConnection(path()).count("T"), 4);
+    EXPECT_EQ(rowCount(path(), "T"), 4);
 
     const std::string withZero = "\xC3\xA9"s + "\x00x"s;
     db.execute("update T set nome=? where id=?", {withZero, std::int64_t{1}});
@@ -273,7 +249,7 @@ TEST_F(DatabaseTest, Transactions) {
     db.execute("insert into T(id,nome) values(10,'dez')");
     db.commit();
     EXPECT_FALSE(db.inTransaction());
-    EXPECT_EQ(RawConnection(path()).count("T"), 4);
+    EXPECT_EQ(rowCount(path(), "T"), 4);
 }
 
 TEST_F(DatabaseTest, CloseInsideATransactionRollsBack) {
@@ -288,13 +264,13 @@ TEST_F(DatabaseTest, CloseInsideATransactionRollsBack) {
         EXPECT_EQ(errorOf([&] { db.query("select 1"); }), "Error executing SQL");
         EXPECT_EQ(errorOf([&] { db.execute("select 1"); }), "Error executing SQL");
     }
-    EXPECT_EQ(RawConnection(path()).count("T"), 3);
+    EXPECT_EQ(rowCount(path(), "T"), 3);
     {
         Database db(path());
         db.beginTransaction();
         db.execute("delete from T");
     } // the destructor closes the same way
-    EXPECT_EQ(RawConnection(path()).count("T"), 3);
+    EXPECT_EQ(rowCount(path(), "T"), 3);
 }
 
 TEST_F(DatabaseTest, LoadedResultsHoldNoLock) {
@@ -325,12 +301,7 @@ namespace {
 TEST(Transactions, RollbackUndoesAndClearsTheMark) {
     QTemporaryDir dir;
     const std::string path = dir.path().toStdString() + "/r.db";
-    {
-        sqlite3* raw = nullptr;
-        sqlite3_open(path.c_str(), &raw);
-        sqlite3_exec(raw, "create table T (v INTEGER); insert into T values (1);", nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
-    }
+    RawSql(path, RawSql::Mode::Create).exec("create table T (v INTEGER); insert into T values (1);");
     storage::Database db(path);
     db.beginTransaction();
     db.execute("delete from T");

@@ -18,14 +18,14 @@ template <typename Parser>
 std::string errorOf(Parser parser, std::string_view s) {
     try {
         parser(s);
-    } catch (const numbers::ParseError& e) {
+    } catch (const storage::numbers::ParseError& e) {
         return e.what();
     }
     return "<parsed>";
 }
 
-std::string parseError(std::string_view s) { return errorOf(numbers::parse, s); }
-std::string parseIntError(std::string_view s) { return errorOf(numbers::parseInt, s); }
+std::string parseError(std::string_view s) { return errorOf(storage::numbers::parse, s); }
+std::string parseIntError(std::string_view s) { return errorOf(storage::numbers::parseInt, s); }
 
 TEST(Parse, AcceptedFormsInBothLocales) {
     struct Case {
@@ -43,7 +43,7 @@ TEST(Parse, AcceptedFormsInBothLocales) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString() + " " + c.in);
         LocaleGuard guard(c.locale);
-        EXPECT_EQ(numbers::parse(c.in), c.value);
+        EXPECT_EQ(storage::numbers::parse(c.in), c.value);
     }
 }
 
@@ -76,7 +76,7 @@ TEST(ParseInt, AcceptedAndRefused) {
         {"42", 42}, {"-7", -7}, {"+7", 7}, {" 12 ", 12}, {"00108", 108},
         {"9223372036854775807", 9223372036854775807LL}, {"-9223372036854775808", -9223372036854775807LL - 1},
     };
-    for (const auto& c : good) EXPECT_EQ(numbers::parseInt(c.in), c.value) << c.in;
+    for (const auto& c : good) EXPECT_EQ(storage::numbers::parseInt(c.in), c.value) << c.in;
 
     const std::vector<std::string> bad = {"", " ", "1,0", "1.0", "12a", "-", "+", "+-5", "--5", "1 2",
                                           "9223372036854775808", "1e3"};
@@ -105,7 +105,7 @@ TEST(General, FifteenSignificantDigitsWithTheLocaleSeparator) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         LocaleGuard guard(c.locale);
-        EXPECT_EQ(numbers::general(c.value), c.text);
+        EXPECT_EQ(storage::numbers::general(c.value), c.text);
     }
 }
 
@@ -114,13 +114,13 @@ TEST(General, ParsesBackInTheSameLocale) {
     for (const QLocale& locale : {ptBR(), enUS()}) {
         LocaleGuard guard(locale);
         for (double v : values) {
-            const std::string once = numbers::general(v);
+            const std::string once = storage::numbers::general(v);
             SCOPED_TRACE(locale.name().toStdString() + " " + once);
-            EXPECT_EQ(numbers::general(numbers::parse(once)), once);
+            EXPECT_EQ(storage::numbers::general(storage::numbers::parse(once)), once);
         }
         // A value of at most 15 significant digits comes back exactly.
         for (double v : {1234.5, 8515767.049, -0.001, 44411238.0, 2.5e-10})
-            EXPECT_EQ(numbers::parse(numbers::general(v)), v);
+            EXPECT_EQ(storage::numbers::parse(storage::numbers::general(v)), v);
     }
 }
 
@@ -146,7 +146,7 @@ TEST(Grouped, ThousandsAndFixedDecimals) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         LocaleGuard guard(c.locale);
-        EXPECT_EQ(numbers::grouped(c.value, c.decimals), c.text);
+        EXPECT_EQ(storage::numbers::grouped(c.value, c.decimals), c.text);
     }
 }
 

@@ -51,7 +51,7 @@ TEST(Utf8Decode, CasesFromTheByteAlgorithm) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(hex(c.in));
-        EXPECT_EQ(hex(text::utf8Decode(c.in)), hex(c.out));
+        EXPECT_EQ(hex(storage::text::utf8Decode(c.in)), hex(c.out));
     }
 }
 
@@ -68,25 +68,25 @@ TEST(Utf8Encode, CasesFromTheByteAlgorithm) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(hex(c.in));
-        EXPECT_EQ(hex(text::utf8Encode(c.in)), hex(c.out));
+        EXPECT_EQ(hex(storage::text::utf8Encode(c.in)), hex(c.out));
     }
 }
 
 TEST(Utf8Encode, IsRealUtf8OfTheSameCodePoints) {
     // Every byte is taken as the code point of the same value (Latin-1 reading).
     const std::string all = allBytesFrom1();
-    EXPECT_EQ(hex(text::utf8Encode(all)), hex(QString::fromLatin1(all.data(), qsizetype(all.size())).toUtf8().toStdString()));
+    EXPECT_EQ(hex(storage::text::utf8Encode(all)), hex(QString::fromLatin1(all.data(), qsizetype(all.size())).toUtf8().toStdString()));
 }
 
 TEST(Utf8RoundTrip, EveryByteComesBack) {
     for (int b = 1; b < 256; ++b) {
         const std::string one(1, static_cast<char>(b));
-        EXPECT_EQ(hex(text::utf8Decode(text::utf8Encode(one))), hex(one)) << "byte " << b;
+        EXPECT_EQ(hex(storage::text::utf8Decode(storage::text::utf8Encode(one))), hex(one)) << "byte " << b;
     }
     const std::string all = allBytesFrom1();
-    EXPECT_EQ(text::utf8Decode(text::utf8Encode(all)), all);
+    EXPECT_EQ(storage::text::utf8Decode(storage::text::utf8Encode(all)), all);
     // Program text never holds a zero byte; if one slips in it comes back as FF.
-    EXPECT_EQ(text::utf8Decode(text::utf8Encode("\x00"s)), "\xFF");
+    EXPECT_EQ(storage::text::utf8Decode(storage::text::utf8Encode("\x00"s)), "\xFF");
 }
 
 TEST(Split, FieldsAtEverySeparator) {
@@ -109,7 +109,7 @@ TEST(Split, FieldsAtEverySeparator) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
-        EXPECT_EQ(text::split(c.in, c.sep), c.fields);
+        EXPECT_EQ(storage::text::split(c.in, c.sep), c.fields);
     }
 }
 
@@ -127,7 +127,7 @@ TEST(Trim, RemovesCodesUpTo32AtBothEnds) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(hex(c.in));
-        EXPECT_EQ(hex(text::trim(c.in)), hex(c.out));
+        EXPECT_EQ(hex(storage::text::trim(c.in)), hex(c.out));
     }
 }
 
@@ -144,17 +144,17 @@ TEST(Cp1252, ToWidgetMapsTheCodePage) {
     };
     for (const auto& c : cases) {
         const std::string one(1, static_cast<char>(c.byte));
-        const QString w = text::toWidget(one);
+        const QString w = storage::text::toWidget(one);
         ASSERT_EQ(w.size(), 1) << int(c.byte);
         EXPECT_EQ(w.at(0).unicode(), c.unicode) << "byte " << int(c.byte);
     }
-    EXPECT_EQ(text::toWidget("S\xE3o Paulo"), QStringLiteral(u"São Paulo"));
+    EXPECT_EQ(storage::text::toWidget("S\xE3o Paulo"), QStringLiteral(u"São Paulo"));
 }
 
 TEST(Cp1252, EveryByteRoundTripsThroughTheWidget) {
     std::string all(1, '\0');
     all += allBytesFrom1();
-    EXPECT_EQ(hex(text::fromWidget(text::toWidget(all))), hex(all));
+    EXPECT_EQ(hex(storage::text::fromWidget(storage::text::toWidget(all))), hex(all));
 }
 
 TEST(Cp1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
@@ -174,7 +174,7 @@ TEST(Cp1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in.toStdString());
-        EXPECT_EQ(hex(text::fromWidget(c.in)), hex(c.out));
+        EXPECT_EQ(hex(storage::text::fromWidget(c.in)), hex(c.out));
     }
 }
 

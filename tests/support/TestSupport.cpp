@@ -1,8 +1,9 @@
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
-#include <sqlite3.h>
 #include <stdexcept>
+
+#include "tests/support/RawSql.h"
 
 namespace testsupport {
 
@@ -21,18 +22,6 @@ std::string DbCopy::path() const { return folder() + "veluma.db"; }
 
 std::string DbCopy::folder() const { return m_dir.path().toStdString() + "/"; }
 
-void DbCopy::exec(const std::string& sql) const {
-    sqlite3* db = nullptr;
-    if (sqlite3_open(path().c_str(), &db) != SQLITE_OK) {
-        sqlite3_close(db);
-        throw std::runtime_error("cannot open " + path());
-    }
-    char* err = nullptr;
-    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
-    std::string msg = err ? err : "";
-    sqlite3_free(err);
-    sqlite3_close(db);
-    if (rc != SQLITE_OK) throw std::runtime_error("fixture SQL failed: " + msg);
-}
+void DbCopy::exec(const std::string& sql) const { execSql(path(), sql); }
 
 } // namespace testsupport

@@ -8,7 +8,8 @@
 
 namespace testsupport {
 
-// Path of the database the build made from data/veluma.sql.
+// Path of the test database: made by the build from data/veluma.sql (remade whenever
+// the SQL text changes), apart from the user's veluma.db beside the executable.
 std::string shippedDb();
 // Path of a file in the source tree (relative to its root).
 std::string sourcePath(const std::string& rel);
@@ -19,7 +20,7 @@ public:
     DbCopy();
     std::string path() const;   // the database file
     std::string folder() const; // with a trailing '/'
-    // Runs SQL on the copy with the bare C API (to shape fixtures).
+    // Runs SQL on the copy with the bare C API (to shape fixtures); throws on failure.
     void exec(const std::string& sql) const;
 
 private:

@@ -3,7 +3,7 @@
 #include "Cleanup.h"
 #include "KeyUnits.h"
 
-namespace keymap {
+namespace tools::keymap {
 
 LabelRaster drawLabels(const Sources& sources, const Projection& projection, LabelRaster* beforeBorders)
 {
@@ -26,4 +26,4 @@ LabelRaster drawLabels(const Sources& sources, const Projection& projection, Lab
     return raster;
 }
 
-} // namespace keymap
+} // namespace tools::keymap

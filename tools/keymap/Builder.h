@@ -6,10 +6,10 @@
 #include "Projection.h"
 #include "Sources.h"
 
-namespace keymap {
+namespace tools::keymap {
 
 // The finished label raster (with border marks); `beforeBorders`, when given,
 // receives the cleaned labels before any border was drawn.
 LabelRaster drawLabels(const Sources& sources, const Projection& projection, LabelRaster* beforeBorders = nullptr);
 
-} // namespace keymap
+} // namespace tools::keymap

@@ -5,7 +5,7 @@
 
 #include "Components.h"
 
-namespace keymap {
+namespace tools::keymap {
 namespace {
 
 bool reassignStrayPieces(LabelRaster& raster)
@@ -127,4 +127,4 @@ void peelLooseBorders(LabelRaster& raster)
     }
 }
 
-} // namespace keymap
+} // namespace tools::keymap

@@ -5,7 +5,7 @@
 
 #include "LabelRaster.h"
 
-namespace keymap {
+namespace tools::keymap {
 
 // Leaves each label with its largest 4-connected piece: smaller pieces (islets,
 // slivers) and enclosed gaps of the background go to the label that surrounds them
@@ -29,4 +29,4 @@ void removeFragments(LabelRaster& raster, int exemptX, int exemptY);
 // unit among their eight neighbours), peeling from the background inwards.
 void peelLooseBorders(LabelRaster& raster);
 
-} // namespace keymap
+} // namespace tools::keymap

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace keymap {
+namespace tools::keymap {
 
 std::vector<Piece> pieces(const std::function<bool(int, int)>& member)
 {
@@ -56,4 +56,4 @@ int commonestNeighbour(const LabelRaster& raster, const Piece& piece, int except
     return best;
 }
 
-} // namespace keymap
+} // namespace tools::keymap

@@ -6,7 +6,7 @@
 
 #include "LabelRaster.h"
 
-namespace keymap {
+namespace tools::keymap {
 
 struct Pixel {
     int x, y;
@@ -24,4 +24,4 @@ std::vector<Piece> pieces(const std::function<bool(int, int)>& member);
 // the piece carry; kNone when it only meets the background or nothing.
 int commonestNeighbour(const LabelRaster& raster, const Piece& piece, int except);
 
-} // namespace keymap
+} // namespace tools::keymap

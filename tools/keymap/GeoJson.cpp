@@ -6,7 +6,7 @@
 #include <QJsonObject>
 #include <stdexcept>
 
-namespace keymap {
+namespace tools::keymap {
 namespace {
 
 [[noreturn]] void fail(const QString& path, const QString& why)
@@ -90,4 +90,4 @@ std::vector<Shape> readNamedShapes(const QString& path, const QStringList& names
     return shapes;
 }
 
-} // namespace keymap
+} // namespace tools::keymap

@@ -8,7 +8,7 @@
 
 #include "Geometry.h"
 
-namespace keymap {
+namespace tools::keymap {
 
 // Every ring of every feature of the file as one shape. Throws std::runtime_error.
 Shape readShape(const QString& path);
@@ -17,4 +17,4 @@ Shape readShape(const QString& path);
 // Throws std::runtime_error, also when a name is missing from the file.
 std::vector<Shape> readNamedShapes(const QString& path, const QStringList& names);
 
-} // namespace keymap
+} // namespace tools::keymap

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace keymap {
+namespace tools::keymap {
 
 struct Pt {
     double x, y;
@@ -16,4 +16,4 @@ struct Shape {
     std::vector<Ring> rings;
 };
 
-} // namespace keymap
+} // namespace tools::keymap

@@ -1,6 +1,6 @@
 #include "KeyUnits.h"
 
-namespace keymap {
+namespace tools::keymap {
 
 int roundHalfEven(int numerator, int denominator)
 {
@@ -58,4 +58,4 @@ Rgb labelColour(int label)
     return keyPoint(label).colour;
 }
 
-} // namespace keymap
+} // namespace tools::keymap

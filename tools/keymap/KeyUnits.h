@@ -6,7 +6,7 @@
 #include <array>
 #include <QString>
 
-namespace keymap {
+namespace tools::keymap {
 
 struct Rgb {
     int r, g, b;
@@ -48,4 +48,4 @@ const KeyPoint& keyPoint(int number);
 // The key colour painted for a label (kNone gives the background).
 Rgb labelColour(int label);
 
-} // namespace keymap
+} // namespace tools::keymap

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace keymap {
+namespace tools::keymap {
 
 void LabelRaster::fill(const Shape& shape, int label)
 {
@@ -39,4 +39,4 @@ void LabelRaster::fill(const Shape& shape, int label)
     }
 }
 
-} // namespace keymap
+} // namespace tools::keymap

@@ -8,7 +8,7 @@
 #include "Geometry.h"
 #include "KeyUnits.h"
 
-namespace keymap {
+namespace tools::keymap {
 
 class LabelRaster {
 public:
@@ -30,4 +30,4 @@ private:
     std::vector<std::uint8_t> m_border;
 };
 
-} // namespace keymap
+} // namespace tools::keymap

@@ -4,7 +4,7 @@
 
 #include "KeyUnits.h"
 
-namespace keymap {
+namespace tools::keymap {
 
 QImage paint(const LabelRaster& raster)
 {
@@ -40,4 +40,4 @@ QImage preview(const LabelRaster& raster)
     return image;
 }
 
-} // namespace keymap
+} // namespace tools::keymap

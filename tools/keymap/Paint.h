@@ -5,7 +5,7 @@
 
 #include "LabelRaster.h"
 
-namespace keymap {
+namespace tools::keymap {
 
 // The key map: key colours, border colour, black background; 24-bit RGB.
 QImage paint(const LabelRaster& raster);
@@ -13,4 +13,4 @@ QImage paint(const LabelRaster& raster);
 // A bright picture with one colour per unit and the capital markers, to look at.
 QImage preview(const LabelRaster& raster);
 
-} // namespace keymap
+} // namespace tools::keymap

@@ -10,7 +10,7 @@
 #include "Builder.h"
 #include "KeyUnits.h"
 
-namespace keymap {
+namespace tools::keymap {
 namespace {
 
 constexpr int kReach = 40; // farthest search for a better place, in pixels
@@ -161,4 +161,4 @@ void placeReferencePoints(const Sources& sources, Projection& projection, QStrin
     throw std::runtime_error("reference points: the nudges do not converge");
 }
 
-} // namespace keymap
+} // namespace tools::keymap

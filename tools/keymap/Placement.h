@@ -8,7 +8,7 @@
 #include "Projection.h"
 #include "Sources.h"
 
-namespace keymap {
+namespace tools::keymap {
 
 // Sum over the reference points of the squared distance (pixels) to the nearest
 // place where the point would sit well inside its unit.
@@ -21,4 +21,4 @@ Affine refineAffine(const Sources& sources, const Affine& start, QStringList& lo
 // its unit; `log` receives one line per nudge. Throws when that does not converge.
 void placeReferencePoints(const Sources& sources, Projection& projection, QStringList& log);
 
-} // namespace keymap
+} // namespace tools::keymap

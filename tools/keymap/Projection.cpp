@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace keymap {
+namespace tools::keymap {
 
 Pt Affine::apply(Pt p) const { return {a * p.x + b * p.y + c, d * p.x + e * p.y + f}; }
 
@@ -47,4 +47,4 @@ Shape Projection::apply(const Shape& lonLat) const
     return out;
 }
 
-} // namespace keymap
+} // namespace tools::keymap

@@ -8,7 +8,7 @@
 
 #include "Geometry.h"
 
-namespace keymap {
+namespace tools::keymap {
 
 struct Affine {
     double a, b, c; // x = a*lon + b*lat + c
@@ -42,4 +42,4 @@ private:
     std::vector<Nudge> m_nudges;
 };
 
-} // namespace keymap
+} // namespace tools::keymap

@@ -5,7 +5,7 @@
 #include "GeoJson.h"
 #include "KeyUnits.h"
 
-namespace keymap {
+namespace tools::keymap {
 namespace {
 
 // The municipalities that make up the Marajó archipelago.
@@ -28,4 +28,4 @@ Sources readSources(const QString& geoFolder)
     return s;
 }
 
-} // namespace keymap
+} // namespace tools::keymap

@@ -6,7 +6,7 @@
 
 #include "Geometry.h"
 
-namespace keymap {
+namespace tools::keymap {
 
 struct Sources {
     std::vector<Shape> states; // index = slot 1..27 (index 0 unused)
@@ -17,4 +17,4 @@ struct Sources {
 // Throws std::runtime_error.
 Sources readSources(const QString& geoFolder);
 
-} // namespace keymap
+} // namespace tools::keymap

@@ -8,7 +8,7 @@
 
 #include "KeyUnits.h"
 
-namespace keymap {
+namespace tools::keymap {
 namespace {
 
 Rgb rgbAt(const QImage& image, int x, int y)
@@ -177,4 +177,4 @@ QStringList verifyKeyMap(const QImage& image)
     return errors;
 }
 
-} // namespace keymap
+} // namespace tools::keymap

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QStringList>
 
-namespace keymap {
+namespace tools::keymap {
 
 QStringList verifyKeyMap(const QImage& image);
 
-} // namespace keymap
+} // namespace tools::keymap

@@ -46,7 +46,7 @@
 #include "Sources.h"
 #include "Verify.h"
 
-using namespace keymap;
+using namespace tools::keymap;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-namespace pictures {
+namespace tools::pictures {
 
 namespace {
 
@@ -52,4 +52,4 @@ QImage toggleStrip(const Glyph& glyph) {
     return img;
 }
 
-} // namespace pictures
+} // namespace tools::pictures

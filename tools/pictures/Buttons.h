@@ -8,7 +8,7 @@
 
 class QPainter;
 
-namespace pictures {
+namespace tools::pictures {
 
 constexpr int kButton = 30;
 
@@ -23,4 +23,4 @@ QImage pushButton(const Glyph& glyph);
 // pressed) lies at x = i * 32 with a width of 30; the program cuts the strip there.
 QImage toggleStrip(const Glyph& glyph);
 
-} // namespace pictures
+} // namespace tools::pictures

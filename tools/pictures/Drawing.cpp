@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QRectF>
 
-namespace pictures {
+namespace tools::pictures {
 
 void addPolyline(QPainterPath& path, std::initializer_list<QPointF> points, bool closed) {
     auto it = points.begin();
@@ -59,4 +59,4 @@ void drawFace(QPainter& p, const Face& face, const QRectF& box, double radius, Q
     p.drawRoundedRect(box, radius, radius);
 }
 
-} // namespace pictures
+} // namespace tools::pictures

@@ -13,7 +13,7 @@
 class QPainter;
 class QRectF;
 
-namespace pictures {
+namespace tools::pictures {
 
 // A path through `points`; closed back to the first one when asked.
 QPainterPath polyline(std::initializer_list<QPointF> points, bool closed = false);
@@ -43,4 +43,4 @@ void fill(QPainter& p, const QPainterPath& path, const QColor& colour);
 // gradient runs from (0, 0), in the face's top colour, to `end`, in its bottom one.
 void drawFace(QPainter& p, const Face& face, const QRectF& box, double radius, QPointF end);
 
-} // namespace pictures
+} // namespace tools::pictures

@@ -9,7 +9,7 @@
 #include <QtMath>
 #include <cmath>
 
-namespace pictures::glyphs {
+namespace tools::pictures::glyphs {
 
 namespace {
 
@@ -157,4 +157,4 @@ void power(QPainter& p, const QColor& c, bool) {
     stroke(p, sign, tint, kStroke);
 }
 
-} // namespace pictures::glyphs
+} // namespace tools::pictures::glyphs

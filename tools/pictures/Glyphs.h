@@ -6,7 +6,7 @@
 
 class QPainter;
 
-namespace pictures::glyphs {
+namespace tools::pictures::glyphs {
 
 void sum(QPainter& p, const QColor& c, bool pressed);       // sum mode: a sigma
 void pointer(QPainter& p, const QColor& c, bool pressed);   // click mode: a pointer clicking
@@ -19,4 +19,4 @@ void globe(QPainter& p, const QColor& c, bool pressed);     // check version
 void info(QPainter& p, const QColor& c, bool pressed);      // information: an "i" in a ring
 void power(QPainter& p, const QColor& c, bool pressed);     // leave the program
 
-} // namespace pictures::glyphs
+} // namespace tools::pictures::glyphs

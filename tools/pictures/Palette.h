@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-namespace pictures {
+namespace tools::pictures {
 
 struct Face {
     QColor top, bottom, edge, glyph;
@@ -20,4 +20,4 @@ inline const Face kDisabled{{31, 33, 37}, {24, 26, 29}, {48, 52, 57}, {88, 93, 1
 inline const Face kClicking{{22, 25, 29}, {40, 45, 52}, {104, 114, 126}, {255, 255, 255}};
 inline const Face kHeld{{14, 58, 55}, {20, 84, 79}, kAccent, {236, 252, 250}};
 
-} // namespace pictures
+} // namespace tools::pictures

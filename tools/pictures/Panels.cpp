@@ -10,7 +10,7 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 
-namespace pictures {
+namespace tools::pictures {
 
 namespace {
 
@@ -192,4 +192,4 @@ QImage titleStrip() {
     return img;
 }
 
-} // namespace pictures
+} // namespace tools::pictures

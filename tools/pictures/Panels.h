@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QImage>
 
-namespace pictures {
+namespace tools::pictures {
 
 QImage regionsLegend();          // regioes.png, 153 x 105
 QImage dataPanel();              // dados.png, 316 x 92
@@ -15,4 +15,4 @@ QImage moveHandle();             // mover.png, 20 x 20 with transparency
 QImage sizeArrow(bool enlarge);  // seta_cima.png / seta_baixo.png, 17 x 15
 QImage titleStrip();             // titulo.png, 215 x 32
 
-} // namespace pictures
+} // namespace tools::pictures

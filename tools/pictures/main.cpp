@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-using namespace pictures;
+using namespace tools::pictures;
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "map/Pictures.h"
+#include "assets/Pictures.h"
 
 #include <QResource>
 #include <cstdint>
 #include <cstring>
 
-namespace pictures {
+namespace assets::pictures {
 
 namespace {
 
@@ -54,4 +54,4 @@ QImage load(const char* name, QSize size) {
 
 QImage title() { return load("titulo.png", QSize(215, 32)); }
 
-} // namespace pictures
+} // namespace assets::pictures

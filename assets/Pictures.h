@@ -1,10 +1,10 @@
 #pragma once
-// The pictures of the map screen, compiled into the program.
+// The pictures of the screens, compiled into the program.
 
 #include <QImage>
 #include <QSize>
 
-namespace pictures {
+namespace assets::pictures {
 
 // The key map, 633 x 600, RGB32.
 QImage keyMap();
@@ -13,4 +13,4 @@ QImage load(const char* name, QSize size);
 // The title strip picture, 215 x 32.
 QImage title();
 
-} // namespace pictures
+} // namespace assets::pictures

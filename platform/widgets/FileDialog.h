@@ -1,0 +1,46 @@
+#pragma once
+// The program's file dialogs, so tests can answer them.
+//
+// With an answerer installed (tests), no dialog is shown: each request is recorded
+// and answered with the next queued file name (an empty name, as for Cancel, when
+// none is queued).
+
+#include <QString>
+#include <deque>
+#include <vector>
+
+class QWidget;
+
+namespace platform::filedialog {
+
+struct Request {
+    enum class Kind { Open, Save };
+    Kind kind;
+    QString caption;
+    QString folder;
+    QString filter;
+};
+
+// The chosen file, or an empty text when the user cancelled.
+QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
+QString saveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
+
+// Test hook. The newest answerer answers; destroying it gives the role back to the one before.
+class Answerer {
+public:
+    Answerer();
+    ~Answerer();
+    Answerer(const Answerer&) = delete;
+    Answerer& operator=(const Answerer&) = delete;
+
+    void queue(const QString& fileName) { m_answers.push_back(fileName); }
+    const std::vector<Request>& requests() const { return m_requests; }
+
+private:
+    friend QString answer(const Request&);
+    Answerer* m_previous;
+    std::deque<QString> m_answers;
+    std::vector<Request> m_requests;
+};
+
+} // namespace platform::filedialog
