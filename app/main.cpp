@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "map/TfrmMapa.h"
+#include "app/widgets/Startup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -11,9 +11,15 @@ int main(int argc, char** argv) {
     // the program's language.
     if (QLocale::system().language() == QLocale::C)
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    // The map screen's creation runs now, before any window is visible: a missing
-    // database is reported here.
-    TfrmMapa frmMapa(QCoreApplication::applicationDirPath().toStdString());
-    frmMapa.showMaximized();
-    return QApplication::exec();
+
+    app::startup::Settings settings;
+    settings.programFolder = QCoreApplication::applicationDirPath().toStdString();
+    const bool measured = app::startup::benchmarkRequested();
+    if (measured) settings.splashFirstPauseMs = settings.splashLastPauseMs = 0;
+
+    // The map screen, the splash, the information screen and the vote-list
+    // screen, in that order; the splash is gone before the event loop starts.
+    app::startup::Screens screens = app::startup::start(settings);
+    if (measured) app::startup::quitAfterFirstFrame(*screens.frmMapa);
+    return app::startup::run(screens);
 }

@@ -10,6 +10,7 @@
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/ImageButton.h"
+#include "screens/TfrmInfo.h"
 
 void TfrmMapa::createMenu() {
     pnlMenu1 = new QFrame(this);
@@ -51,7 +52,7 @@ void TfrmMapa::createMenu() {
         {&spdUrna, "spdUrna", 198, "URNA - Guarde seus votos", "urna.png", false, nullptr},
         {&cmdEdicao, "cmdEdicao", 238, "Editar Dados", "edicao.png", false, nullptr},
         {&spdBaixar, "spdBaixar", 274, "Verificar Versão", "baixar.png", false, &TfrmMapa::spdBaixarClick},
-        {&spdInfo, "spdInfo", 309, "Informações", "info.png", false, nullptr},
+        {&spdInfo, "spdInfo", 309, "Informações", "info.png", false, &TfrmMapa::spdInfoClick},
         {&spdSair, "spdSair", 345, "Sair", "sair.png", false, &TfrmMapa::spdSairClick},
     };
     for (const Button& b : buttons) {
@@ -92,6 +93,11 @@ void TfrmMapa::cmdPosicoesDefaultClick() { defaultLayout(); }
 void TfrmMapa::spdBaixarClick() { versionCheck(); }
 
 void TfrmMapa::spdSairClick() { leaveProgram(); }
+
+void TfrmMapa::spdInfoClick() {
+    menuCloseRule();
+    if (frmInfo) frmInfo->exec();
+}
 
 void TfrmMapa::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
     // Keypad digits have codes of their own on the original keyboard: they do nothing here.

@@ -8,8 +8,8 @@
 
 namespace map::versioncheck {
 
-// The version page. A reserved example domain, so no third party receives the request.
-inline constexpr char kVersionHost[] = "https://www.example.com/veluma/versao";
+// The version page, under the program's site.
+inline constexpr char kVersionPage[] = "/versao";
 // Program, interface language, version 6.1.0, then the counter.
 inline constexpr char kVersionQuery[] = "pgm=VELUMA&lng=PORT-BR&ma=6&mi=1&re=0&chk=";
 
@@ -18,7 +18,7 @@ inline constexpr char kOrganisation[] = "narv";
 inline constexpr char kApplication[] = "veluma";
 inline constexpr char kCounterName[] = "verificacoes";
 
-// kVersionHost + "?" + kVersionQuery + counter; an empty counter is sent as "0".
+// The site + kVersionPage + "?" + kVersionQuery + counter; an empty counter is sent as "0".
 QString versionCheckAddress(const std::string& counter);
 
 // The stored counter, empty when none is stored.

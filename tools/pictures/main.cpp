@@ -2,11 +2,13 @@
 //
 // Draws the small pictures of the screens (legend and data backgrounds, bar
 // tracks, markers, handles, size arrows, the title strip and the ten menu
-// buttons) into the assets folder. With a second argument it also writes a contact sheet of all
+// buttons, the splash picture made from the key map there, the information
+// screen's close button) into the assets folder. With a second argument it also writes a contact sheet of all
 // of them at four times their size, on a grey ground, for looking them over.
 #include "Buttons.h"
 #include "Glyphs.h"
 #include "Panels.h"
+#include "Screens.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -23,7 +25,7 @@ namespace {
 
 constexpr int kDotsPerMeter = 3937; // 100 dpi
 
-std::vector<std::pair<QString, QImage>> allPictures() {
+std::vector<std::pair<QString, QImage>> allPictures(const QImage& keymap) {
     return {
         {"regioes.png", regionsLegend()},
         {"dados.png", dataPanel()},
@@ -46,6 +48,8 @@ std::vector<std::pair<QString, QImage>> allPictures() {
         {"baixar.png", pushButton(glyphs::globe)},
         {"info.png", pushButton(glyphs::info)},
         {"sair.png", pushButton(glyphs::power)},
+        {"voltar.png", pushButton(glyphs::cross)},
+        {"abertura.png", splashPicture(keymap)},
     };
 }
 
@@ -82,7 +86,13 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    const auto pictures = allPictures();
+    // The splash is drawn from the key map already in the folder.
+    const QImage keymap(out.filePath("keymap.png"));
+    if (keymap.isNull()) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(out.filePath("keymap.png")));
+        return 1;
+    }
+    const auto pictures = allPictures(keymap);
     for (const auto& [name, img] : pictures) {
         // Only the move handle keeps an alpha channel; the rest are opaque.
         QImage toSave = img.hasAlphaChannel() && name != "mover.png" ? img.convertToFormat(QImage::Format_RGB32) : img;

@@ -1,0 +1,9 @@
+#pragma once
+// The program's page on the web. A reserved example domain, so no third party
+// receives a request.
+
+namespace app::site {
+
+inline constexpr char kAddress[] = "https://www.example.com/veluma";
+
+} // namespace app::site

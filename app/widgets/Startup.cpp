@@ -1,0 +1,95 @@
+#include "app/widgets/Startup.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+
+#include "map/TfrmMapa.h"
+#include "screens/TfrmAbertura.h"
+#include "screens/TfrmInfo.h"
+
+namespace app::startup {
+
+Screens::Screens() = default;
+Screens::Screens(Screens&&) noexcept = default;
+Screens::~Screens() = default;
+
+namespace {
+
+// Handles events until the window is on the screen, for one second at most.
+void waitUntilOnScreen(QWidget& w) {
+    QElapsedTimer t;
+    t.start();
+    QApplication::processEvents();
+    while (!(w.windowHandle() && w.windowHandle()->isExposed()) && t.elapsed() < 1000) {
+        QThread::msleep(2);
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+Screens start(const Settings& settings) {
+    Screens s;
+    // Its creation runs now: folders, unit table, database, totals, options.
+    s.frmMapa = std::make_unique<TfrmMapa>(settings.programFolder);
+
+    s.frmAbertura = std::make_unique<TfrmAbertura>();
+    s.frmAbertura->firstPauseMs = settings.splashFirstPauseMs;
+    s.frmAbertura->lastPauseMs = settings.splashLastPauseMs;
+    s.frmAbertura->show();
+    s.frmAbertura->activateWindow();
+    waitUntilOnScreen(*s.frmAbertura);
+    // A window manager may keep a splash from becoming active; it plays all the same.
+    s.frmAbertura->FormActivate();
+
+    s.frmMapa->frmInfo = new TfrmInfo(s.frmMapa.get());
+    // The vote-list screen is created here.
+
+    s.frmAbertura->hide();
+    return s;
+}
+
+int run(Screens& screens) {
+    screens.frmMapa->showMaximized();
+    return QApplication::exec();
+}
+
+bool benchmarkRequested() {
+    return !qEnvironmentVariableIsEmpty("VELUMA_STARTUP_BENCH");
+}
+
+namespace {
+
+class FirstFrame : public QObject {
+public:
+    explicit FirstFrame(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            // After this paint pass has reached the screen.
+            QTimer::singleShot(0, qApp, [] {
+                std::fputs("painted\n", stdout);
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
+} // namespace
+
+void quitAfterFirstFrame(TfrmMapa& frmMapa) {
+    new FirstFrame(&frmMapa);
+}
+
+} // namespace app::startup

@@ -1,0 +1,58 @@
+#include "platform/ScreenCopy.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+
+namespace platform::screen {
+
+namespace {
+FakeDesktop* g_fake = nullptr;
+} // namespace
+
+FakeDesktop::FakeDesktop(QImage desktop) : m_previous(g_fake), m_desktop(std::move(desktop)) {
+    g_fake = this;
+}
+
+FakeDesktop::~FakeDesktop() {
+    g_fake = m_previous;
+}
+
+bool canCopy() {
+    if (g_fake) return !g_fake->m_desktop.isNull();
+    // Wayland keeps every client's pixels to itself.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QImage cut(const QImage& desktop, QPoint desktopOrigin, const QRect& rect) {
+    QImage out(rect.size(), QImage::Format_RGB32);
+    out.fill(Qt::black);
+    QPainter p(&out);
+    p.drawImage(desktopOrigin - rect.topLeft(), desktop);
+    return out;
+}
+
+QImage copy(const QRect& rect) {
+    if (g_fake) {
+        g_fake->m_requests.append(rect);
+        if (g_fake->m_desktop.isNull()) return {};
+        return cut(g_fake->m_desktop, QPoint(0, 0), rect);
+    }
+    if (!canCopy()) return {};
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QRect inside = rect.intersected(screen->geometry());
+    if (inside.isEmpty()) return cut(QImage(), QPoint(), rect);
+    // Only the part on the screen is read; the rest stays black.
+    QImage part = screen
+                      ->grabWindow(0, inside.x() - screen->geometry().x(),
+                                   inside.y() - screen->geometry().y(), inside.width(), inside.height())
+                      .toImage();
+    if (part.isNull()) return {};
+    if (part.size() != inside.size()) part = part.scaled(inside.size()); // a screen with a device pixel ratio
+    part.setDevicePixelRatio(1.0);
+    return cut(part, inside.topLeft(), rect);
+}
+
+} // namespace platform::screen

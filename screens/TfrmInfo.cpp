@@ -1,0 +1,108 @@
+#include "screens/TfrmInfo.h"
+
+#include <QFontInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "app/Site.h"
+#include "assets/Pictures.h"
+#include "platform/Shell.h"
+#include "platform/widgets/Guard.h"
+#include "platform/widgets/ImageBox.h"
+#include "platform/widgets/ImageButton.h"
+#include "screens/InfoCanvas.h"
+#include "screens/SplashEffect.h"
+
+namespace {
+
+// The link's font: the classic sans of 16 pixels, bold and underlined; where
+// that face is missing, a semi-condensed one keeps the caption inside the label.
+QFont linkFont() {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(16);
+    f.setBold(true);
+    f.setUnderline(true);
+    if (QFontInfo(f).family() != f.family()) f.setStretch(QFont::SemiCondensed);
+    return f;
+}
+
+void paintBlack(QWidget* w) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmInfo"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(515, 404);
+    setFocusPolicy(Qt::StrongFocus);
+    paintBlack(this);
+    createControls();
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (s) move(s->geometry().topLeft() + screens::splash::centred(s->geometry().size(), size()));
+}
+
+void TfrmInfo::createControls() {
+    panel1 = new QFrame(this);
+    panel1->setObjectName(QStringLiteral("panel1"));
+    panel1->setGeometry(0, 0, 513, 401);
+    panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel1->setLineWidth(1);
+    paintBlack(panel1);
+    panel1->setMouseTracking(true);
+    panel1->installEventFilter(this);
+
+    // The canvas keeps its own picture whatever the control's height.
+    o3 = new ImageBox(panel1);
+    o3->setObjectName(QStringLiteral("o3"));
+    o3->setGeometry(2, 1, 507, 3200);
+    o3->setPicture(screens::info::gradient());
+    o3->hide();
+
+    o4 = new ImageBox(panel1);
+    o4->setObjectName(QStringLiteral("o4"));
+    o4->setGeometry(QRect(QPoint(2, 2), screens::info::kViewport));
+    QImage viewport(screens::info::kViewport, QImage::Format_RGB32);
+    viewport.fill(Qt::black);
+    o4->setPicture(viewport);
+    o4->setMouseTracking(true);
+    o4->installEventFilter(this);
+
+    lblVeluma = new QLabel(QStringLiteral("Abrir o site VELUMA"), panel1);
+    lblVeluma->setObjectName(QStringLiteral("lblVeluma"));
+    lblVeluma->setGeometry(176, 328, 177, 20);
+    lblVeluma->setFont(linkFont());
+    lblVeluma->setStyleSheet(QStringLiteral("color: rgb(242, 242, 242); background: black;"));
+    lblVeluma->setCursor(Qt::PointingHandCursor);
+    lblVeluma->setToolTip(QString::fromLatin1(app::site::kAddress));
+    // Moving over the link or the button does not count as moving over the panel.
+    lblVeluma->setAttribute(Qt::WA_NoMousePropagation);
+    lblVeluma->installEventFilter(this);
+    lblVeluma->hide();
+
+    cmdVoltar2 = new ImageButton(assets::pictures::load("voltar.png", QSize(30, 30)), false, panel1);
+    cmdVoltar2->setObjectName(QStringLiteral("cmdVoltar2"));
+    cmdVoltar2->setGeometry(237, 358, 31, 31);
+    cmdVoltar2->setToolTip(QStringLiteral("Fechar esta tela"));
+    cmdVoltar2->setAttribute(Qt::WA_NoMousePropagation);
+    connect(cmdVoltar2, &QAbstractButton::clicked, this, &TfrmInfo::cmdVoltar2Click);
+}
+
+const QImage& TfrmInfo::canvas() const {
+    return o3->picture();
+}
+
+void TfrmInfo::lblVelumaClick() {
+    platform::shell::open(QUrl(QString::fromLatin1(app::site::kAddress)));
+}
+
+void TfrmInfo::cmdVoltar2Click() {
+    repaint();
+    close();
+}

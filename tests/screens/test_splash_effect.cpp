@@ -1,0 +1,84 @@
+// The splash's pictures without a window: where it stands, the mask, the AND and
+// OR combinations, and the translucent form used where no screen copy exists.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "screens/SplashEffect.h"
+
+namespace {
+
+using screens::splash::andInto;
+using screens::splash::centred;
+using screens::splash::makeMask;
+using screens::splash::orInto;
+
+// A picture from rows of hand-written colours.
+QImage picture(std::initializer_list<std::initializer_list<QRgb>> rows) {
+    const int h = int(rows.size()), w = int(rows.begin()->size());
+    QImage img(w, h, QImage::Format_RGB32);
+    int y = 0;
+    for (const auto& row : rows) {
+        int x = 0;
+        for (QRgb c : row)
+            img.setPixel(x++, y, c);
+        ++y;
+    }
+    return img;
+}
+
+constexpr QRgb W = 0xFFFFFFFF, K = 0xFF000000;
+
+TEST(SplashPlace, CentredWithFractionsDroppedAndNegativeOnSmallScreens) {
+    const struct {
+        QSize screen, window;
+        QPoint want;
+    } cases[] = {
+        {{1920, 1080}, {621, 600}, {649, 240}},
+        {{1025, 799}, {621, 600}, {202, 99}}, // 404/2, 199/2 = 99.5 dropped
+        {{621, 600}, {621, 600}, {0, 0}},
+        {{600, 500}, {621, 600}, {-10, -50}},  // a screen smaller than the window
+        {{620, 599}, {621, 600}, {0, 0}},      // -0.5 dropped towards zero
+        {{1366, 768}, {515, 404}, {425, 182}}, // the information screen
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(centred(c.screen, c.window), c.want) << c.screen.width();
+}
+
+TEST(SplashMask, WhiteWhereThePixelHasTheColourOfPixelOneOne) {
+    const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255), nearRed = qRgb(254, 0, 0);
+    // Pixel (1, 1) is red here, so red is the transparent colour, not black.
+    const QImage pic = picture({{red, blue, K}, {nearRed, red, red}, {K, blue, red}});
+    const QImage want = picture({{W, K, K}, {K, W, W}, {K, K, W}});
+    EXPECT_EQ(makeMask(pic), want);
+}
+
+TEST(SplashCombine, AndThenOrLeaveTheCopyUnderBlackAndThePictureElsewhere) {
+    const QRgb a = qRgb(0x12, 0x34, 0x56), b = qRgb(0xF0, 0x0F, 0xAA), map1 = qRgb(0x20, 0x80, 0xC0);
+    const QImage copy = picture({{a, b}, {b, a}});
+    const QImage pic = picture({{K, map1}, {map1, K}});
+    const QImage mask = makeMask(pic); // black (transparent colour) at (1, 1)
+    QImage composed = copy;
+    andInto(composed, mask);
+    EXPECT_EQ(composed, picture({{a, K}, {K, a}}));
+    orInto(composed, pic);
+    EXPECT_EQ(composed, picture({{a, map1}, {map1, a}}));
+}
+
+TEST(SplashCombine, BitwiseOnEveryChannelOverTheCommonPart) {
+    QImage target = picture({{qRgb(0xF0, 0xCC, 0x0F), qRgb(1, 2, 3)}});
+    andInto(target, picture({{qRgb(0x3C, 0xAA, 0xFF)}}));
+    EXPECT_EQ(target.pixel(0, 0), qRgb(0x30, 0x88, 0x0F));
+    EXPECT_EQ(target.pixel(1, 0), qRgb(1, 2, 3)); // outside the source: untouched
+    orInto(target, picture({{qRgb(0x03, 0x11, 0xF0)}}));
+    EXPECT_EQ(target.pixel(0, 0), qRgb(0x33, 0x99, 0xFF));
+}
+
+TEST(SplashTranslucent, WhiteMaskPixelsBecomeTransparentOthersStayOpaque) {
+    const QRgb map1 = qRgb(0x20, 0x80, 0xC0);
+    const QImage out = screens::splash::transparentWhere(picture({{K, map1}}), picture({{W, K}}));
+    EXPECT_EQ(qAlpha(out.pixel(0, 0)), 0);
+    EXPECT_EQ(out.pixel(1, 0), map1);
+}
+
+} // namespace
