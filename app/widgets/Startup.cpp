@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -54,6 +56,10 @@ Screens start(const Settings& settings) {
 }
 
 int run(Screens& screens) {
+    // Covering the screen first keeps the map screen whole where no window
+    // manager carries out the maximising.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        screens.frmMapa->setGeometry(screen->geometry());
     screens.frmMapa->showMaximized();
     return QApplication::exec();
 }
