@@ -8,12 +8,14 @@ namespace assets::pictures {
 
 namespace {
 
-// The key map as the build stores it next to the PNG (tools/keymap_raw): "KM32",
+// A picture as the build stores it next to its PNG (tools/keymap_raw): "KM32",
 // then width, height and bytes per line as native 32-bit integers, then the
 // RGB32 pixels row by row. Built in uncompressed, so copying it is all it costs.
 // A null picture when it is missing or does not hold what its header says.
-QImage rawKeyMap() {
-    const QResource res(QStringLiteral(":/keymap.rgb32"));
+// With `share`, a picture that is only read uses the built-in pixels themselves
+// where they lie aligned, and costs no memory of its own.
+QImage rawPicture(const QString& resource, bool share = false) {
+    const QResource res(resource);
     if (!res.isValid()) return {};
     const QByteArray bytes = res.uncompressedData();
     constexpr qsizetype kHeader = 16;
@@ -23,17 +25,21 @@ QImage rawKeyMap() {
     const std::int32_t width = size[0], height = size[1], lineBytes = size[2];
     if (width <= 0 || height <= 0 || width > 4096 || height > 4096 || lineBytes != width * 4) return {};
     if (bytes.size() != kHeader + qsizetype(lineBytes) * height) return {};
+    const char* src = bytes.constData() + kHeader;
+    if (share && res.compressionAlgorithm() == QResource::NoCompression &&
+        reinterpret_cast<std::uintptr_t>(src) % alignof(QRgb) == 0)
+        return QImage(reinterpret_cast<const uchar*>(src), width, height, lineBytes, QImage::Format_RGB32);
     QImage img(width, height, QImage::Format_RGB32);
     if (img.isNull()) return {};
-    const char* src = bytes.constData() + kHeader;
-    for (int y = 0; y < height; ++y, src += lineBytes) std::memcpy(img.scanLine(y), src, std::size_t(lineBytes));
+    for (int y = 0; y < height; ++y, src += lineBytes)
+        std::memcpy(img.scanLine(y), src, std::size_t(lineBytes));
     return img;
 }
 
 } // namespace
 
 QImage keyMap() {
-    QImage img = rawKeyMap();
+    QImage img = rawPicture(QStringLiteral(":/keymap.rgb32"));
     if (!img.isNull()) return img;
     img = QImage(QStringLiteral(":/keymap.png"));
     if (img.isNull()) {
@@ -52,6 +58,14 @@ QImage load(const char* name, QSize size) {
     return img;
 }
 
-QImage title() { return load("titulo.png", QSize(215, 32)); }
+QImage title() {
+    return load("titulo.png", QSize(215, 32));
+}
+
+QImage splash() {
+    QImage img = rawPicture(QStringLiteral(":/abertura.rgb32"), true);
+    if (img.isNull()) img = load("abertura.png", QSize(621, 600));
+    return img.convertToFormat(QImage::Format_RGB32);
+}
 
 } // namespace assets::pictures

@@ -12,5 +12,8 @@ QImage keyMap();
 QImage load(const char* name, QSize size);
 // The title strip picture, 215 x 32.
 QImage title();
+// The splash picture, 621 x 600, RGB32: the map on black. Read-only: it may
+// be the built-in pixels themselves.
+QImage splash();
 
 } // namespace assets::pictures

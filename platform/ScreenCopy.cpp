@@ -52,6 +52,7 @@ QImage copy(const QRect& rect) {
     if (part.isNull()) return {};
     if (part.size() != inside.size()) part = part.scaled(inside.size()); // a screen with a device pixel ratio
     part.setDevicePixelRatio(1.0);
+    if (inside == rect) return part.convertToFormat(QImage::Format_RGB32);
     return cut(part, inside.topLeft(), rect);
 }
 

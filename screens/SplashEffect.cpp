@@ -7,15 +7,26 @@ namespace screens::splash {
 namespace {
 
 template <typename Op> void combine(QImage& target, const QImage& source, Op op) {
-    target = target.convertToFormat(QImage::Format_RGB32);
-    const QImage src = source.convertToFormat(QImage::Format_RGB32);
+    if (target.format() != QImage::Format_RGB32) target = target.convertToFormat(QImage::Format_RGB32);
+    const bool mono = source.format() == QImage::Format_Mono;
+    const QImage src = mono || source.format() == QImage::Format_RGB32
+                           ? source
+                           : source.convertToFormat(QImage::Format_RGB32);
     const int w = std::min(target.width(), src.width());
     const int h = std::min(target.height(), src.height());
+    // A two-colour picture is read bit by bit through its two colours.
+    const QRgb colours[2] = {mono ? src.color(0) : 0u, mono && src.colorCount() > 1 ? src.color(1) : 0u};
     for (int y = 0; y < h; ++y) {
         auto* t = reinterpret_cast<QRgb*>(target.scanLine(y));
-        const auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        for (int x = 0; x < w; ++x)
-            t[x] = op(t[x], s[x]) | 0xFF000000u;
+        if (mono) {
+            const uchar* bits = src.constScanLine(y);
+            for (int x = 0; x < w; ++x)
+                t[x] = op(t[x], colours[(bits[x >> 3] >> (7 - (x & 7))) & 1]) | 0xFF000000u;
+        } else {
+            const auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+            for (int x = 0; x < w; ++x)
+                t[x] = op(t[x], s[x]) | 0xFF000000u;
+        }
     }
 }
 
@@ -27,17 +38,16 @@ QPoint centred(QSize screen, QSize window) {
 
 QImage makeMask(const QImage& picture) {
     const QImage src = picture.convertToFormat(QImage::Format_RGB32);
-    QImage mask(src.size(), QImage::Format_RGB32);
-    if (src.width() < 2 || src.height() < 2) {
-        mask.fill(Qt::black);
-        return mask;
-    }
+    QImage mask(src.size(), QImage::Format_Mono);
+    mask.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    mask.fill(0);
+    if (src.width() < 2 || src.height() < 2) return mask;
     const QRgb transparent = src.pixel(1, 1) & RGB_MASK;
     for (int y = 0; y < src.height(); ++y) {
         const auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        auto* m = reinterpret_cast<QRgb*>(mask.scanLine(y));
+        uchar* bits = mask.scanLine(y);
         for (int x = 0; x < src.width(); ++x)
-            m[x] = (s[x] & RGB_MASK) == transparent ? 0xFFFFFFFFu : 0xFF000000u;
+            if ((s[x] & RGB_MASK) == transparent) bits[x >> 3] |= uchar(0x80 >> (x & 7));
     }
     return mask;
 }
@@ -52,14 +62,12 @@ void orInto(QImage& target, const QImage& source) {
 
 QImage transparentWhere(const QImage& composed, const QImage& mask) {
     QImage out = composed.convertToFormat(QImage::Format_ARGB32);
-    const QImage m = mask.convertToFormat(QImage::Format_RGB32);
-    const int w = std::min(out.width(), m.width());
-    const int h = std::min(out.height(), m.height());
+    const int w = std::min(out.width(), mask.width());
+    const int h = std::min(out.height(), mask.height());
     for (int y = 0; y < h; ++y) {
         auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
-        const auto* s = reinterpret_cast<const QRgb*>(m.constScanLine(y));
         for (int x = 0; x < w; ++x)
-            if ((s[x] & RGB_MASK) == 0xFFFFFFu) o[x] = 0;
+            if ((mask.pixel(x, y) & RGB_MASK) == 0xFFFFFFu) o[x] = 0;
     }
     return out;
 }

@@ -18,11 +18,12 @@ inline constexpr int kHeight = 600;
 QPoint centred(QSize screen, QSize window);
 
 // Two-colour mask of `picture`: white where a pixel has the colour of the
-// pixel at (1, 1), black everywhere else. RGB32, the picture's size.
+// pixel at (1, 1), black everywhere else. One bit a pixel, the picture's size.
 QImage makeMask(const QImage& picture);
 
-// Bitwise AND / OR of `source` into `target` (both RGB32), over the part both
-// cover from their top-left corners. Alpha stays opaque.
+// Bitwise AND / OR of `source` (RGB32, or a two-colour mask) into `target`
+// (RGB32), over the part both cover from their top-left corners, in place.
+// Alpha stays opaque.
 void andInto(QImage& target, const QImage& source);
 void orInto(QImage& target, const QImage& source);
 

@@ -31,8 +31,7 @@ TfrmAbertura::TfrmAbertura(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
 
     imgMapa1 = makePicture(this, "imgMapa1", {0, 0});
-    imgMapa1->setPicture(
-        assets::pictures::load("abertura.png", size()).convertToFormat(QImage::Format_RGB32));
+    imgMapa1->setPicture(assets::pictures::splash());
     Image1 = makePicture(this, "Image1", {0, 0});
     maskimg = makePicture(this, "maskimg", {72, 400});
     Image2 = makePicture(this, "Image2", {568, 40});
@@ -76,18 +75,21 @@ void TfrmAbertura::FormActivate() {
     Image1->show();
     Image1->raise();
     Image1->repaint();
-    QImage composed = Image2->picture();
-    showStage(composed);
-    screens::splash::andInto(composed, maskimg->picture());
-    showStage(composed);
-    screens::splash::orInto(composed, imgMapa1->picture());
-    showStage(composed);
+    // Composed in Image1's own picture, stage by stage.
+    showStage(Image2->picture());
+    screens::splash::andInto(Image1->canvas(), maskimg->picture());
+    showStage(Image1->picture());
+    screens::splash::orInto(Image1->canvas(), imgMapa1->picture());
+    showStage(Image1->picture());
     pause(lastPauseMs);
 }
 
+// Image1 shows `composed` at once; a translucent window lets the desktop show
+// wherever the mask is white.
 void TfrmAbertura::showStage(const QImage& composed) {
-    Image1->setPicture(m_translucent ? screens::splash::transparentWhere(composed, maskimg->picture())
-                                     : composed);
+    const QImage next =
+        m_translucent ? screens::splash::transparentWhere(composed, maskimg->picture()) : composed;
+    Image1->setPicture(next);
     Image1->show();
     if (isVisible()) Image1->repaint();
 }

@@ -39,19 +39,19 @@ Screens start(const Settings& settings) {
     // Its creation runs now: folders, unit table, database, totals, options.
     s.frmMapa = std::make_unique<TfrmMapa>(settings.programFolder);
 
-    s.frmAbertura = std::make_unique<TfrmAbertura>();
-    s.frmAbertura->firstPauseMs = settings.splashFirstPauseMs;
-    s.frmAbertura->lastPauseMs = settings.splashLastPauseMs;
-    s.frmAbertura->show();
-    s.frmAbertura->activateWindow();
-    waitUntilOnScreen(*s.frmAbertura);
+    auto frmAbertura = std::make_unique<TfrmAbertura>();
+    frmAbertura->firstPauseMs = settings.splashFirstPauseMs;
+    frmAbertura->lastPauseMs = settings.splashLastPauseMs;
+    frmAbertura->show();
+    frmAbertura->activateWindow();
+    waitUntilOnScreen(*frmAbertura);
     // A window manager may keep a splash from becoming active; it plays all the same.
-    s.frmAbertura->FormActivate();
+    frmAbertura->FormActivate();
 
     s.frmMapa->frmInfo = new TfrmInfo(s.frmMapa.get());
     // The vote-list screen is created here.
 
-    s.frmAbertura->hide();
+    frmAbertura->hide();
     return s;
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 
 class TfrmMapa;
-class TfrmAbertura;
 
 namespace app::startup {
 
@@ -19,7 +18,6 @@ struct Settings {
 // The screens that live for the whole run. The map screen owns the others.
 struct Screens {
     std::unique_ptr<TfrmMapa> frmMapa;
-    std::unique_ptr<TfrmAbertura> frmAbertura;
     Screens();
     Screens(Screens&&) noexcept;
     ~Screens();
@@ -27,7 +25,8 @@ struct Screens {
 
 // Everything before the event loop: the map screen (a missing database is told
 // before any window appears), the splash shown with its effect, the screens that
-// live for the whole run created while it stands, the splash hidden.
+// live for the whole run created while it stands, the splash hidden. The splash
+// is never shown again, so its pictures and its window go at once.
 Screens start(const Settings& settings);
 
 // The map screen maximised as the main window, and the event loop until it ends.

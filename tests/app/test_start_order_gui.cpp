@@ -89,7 +89,9 @@ void runStart(const std::string& folder, std::size_t wantBoxes) {
     EXPECT_TRUE(watch.infoAtHide);
     ASSERT_NE(screens.frmMapa->frmInfo, nullptr);
     EXPECT_FALSE(screens.frmMapa->isVisible());
-    EXPECT_FALSE(screens.frmAbertura->isVisible());
+    // The splash is gone: it is never shown again.
+    for (QWidget* w : QApplication::allWidgets())
+        EXPECT_EQ(qobject_cast<TfrmAbertura*>(w), nullptr);
 
     EXPECT_EQ(app::startup::run(screens), 7);
     EXPECT_TRUE(watch.inLoop);

@@ -50,7 +50,9 @@ TEST(SplashMask, WhiteWhereThePixelHasTheColourOfPixelOneOne) {
     // Pixel (1, 1) is red here, so red is the transparent colour, not black.
     const QImage pic = picture({{red, blue, K}, {nearRed, red, red}, {K, blue, red}});
     const QImage want = picture({{W, K, K}, {K, W, W}, {K, K, W}});
-    EXPECT_EQ(makeMask(pic), want);
+    const QImage mask = makeMask(pic);
+    EXPECT_EQ(mask.format(), QImage::Format_Mono); // a two-colour picture
+    EXPECT_EQ(mask.convertToFormat(QImage::Format_RGB32), want);
 }
 
 TEST(SplashCombine, AndThenOrLeaveTheCopyUnderBlackAndThePictureElsewhere) {
@@ -65,6 +67,26 @@ TEST(SplashCombine, AndThenOrLeaveTheCopyUnderBlackAndThePictureElsewhere) {
     EXPECT_EQ(composed, picture({{a, map1}, {map1, a}}));
 }
 
+TEST(SplashCombine, TheMaskCombinesLikeItsFullColourForm) {
+    const QRgb a = qRgb(0x12, 0x34, 0x56);
+    // Wider than one byte of mask bits, so the bit order within and across bytes counts.
+    QImage pic(19, 2, QImage::Format_RGB32);
+    pic.fill(Qt::black);
+    for (int x : {0, 7, 8, 9, 15, 16, 18})
+        pic.setPixel(x, 0, qRgb(9, 9, 9));
+    pic.setPixel(3, 1, qRgb(1, 0, 0));
+    QImage copy(19, 2, QImage::Format_RGB32);
+    copy.fill(a);
+    andInto(copy, makeMask(pic));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 19; ++x) {
+            const bool map =
+                (y == 0 && (x == 0 || x == 7 || x == 8 || x == 9 || x == 15 || x == 16 || x == 18)) ||
+                (y == 1 && x == 3);
+            EXPECT_EQ(copy.pixel(x, y), map ? qRgb(0, 0, 0) : a) << x << "," << y;
+        }
+}
+
 TEST(SplashCombine, BitwiseOnEveryChannelOverTheCommonPart) {
     QImage target = picture({{qRgb(0xF0, 0xCC, 0x0F), qRgb(1, 2, 3)}});
     andInto(target, picture({{qRgb(0x3C, 0xAA, 0xFF)}}));
@@ -76,7 +98,8 @@ TEST(SplashCombine, BitwiseOnEveryChannelOverTheCommonPart) {
 
 TEST(SplashTranslucent, WhiteMaskPixelsBecomeTransparentOthersStayOpaque) {
     const QRgb map1 = qRgb(0x20, 0x80, 0xC0);
-    const QImage out = screens::splash::transparentWhere(picture({{K, map1}}), picture({{W, K}}));
+    const QImage out =
+        screens::splash::transparentWhere(picture({{K, map1}}), makeMask(picture({{K, map1}, {map1, K}})));
     EXPECT_EQ(qAlpha(out.pixel(0, 0)), 0);
     EXPECT_EQ(out.pixel(1, 0), map1);
 }

@@ -1,0 +1,122 @@
+// startup_bench [rounds]
+//
+// Starts the program (with its pauses off and an end after the map screen's
+// first painted frame, asked for through VELUMA_STARTUP_BENCH) and a bare Qt
+// Widgets program that shows the same map picture, as new processes, taking
+// turns, `rounds` times each (9 unless told). For each start it measures the
+// wall time from the start of the process to the line "painted" on its output,
+// and the peak resident memory of the whole process. It prints the medians and
+// the program's ratios to the bare window.
+//
+// The program runs from a temporary folder holding a copy of it and of the test
+// database, so every start sees the same data and no saved screen options.
+// The platform is the one QT_QPA_PLATFORM names; offscreen when it is unset.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Start {
+    double ms = 0;
+    long peakKb = 0;
+    bool ok = false;
+};
+
+// Runs `exe` until it writes "painted" and ends.
+Start runOnce(const std::string& exe, bool measured) {
+    int out[2];
+    if (pipe(out) != 0) return {};
+    const auto t0 = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid < 0) return {};
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        if (measured) setenv("VELUMA_STARTUP_BENCH", "1", 1);
+        execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    Start s;
+    std::string got;
+    char buf[256];
+    ssize_t n;
+    while (got.find("painted\n") == std::string::npos && (n = read(out[0], buf, sizeof buf)) > 0)
+        got.append(buf, std::size_t(n));
+    s.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    close(out[0]);
+    int status = 0;
+    rusage use{};
+    wait4(pid, &status, 0, &use);
+    s.peakKb = use.ru_maxrss;
+    s.ok = got.find("painted\n") != std::string::npos && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return s;
+}
+
+template <typename T> T median(std::vector<T> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("veluma"));
+    if (!dir.isValid() || !QFile::copy(QStringLiteral(VELUMA_EXE), program) ||
+        !QFile::copy(QStringLiteral(VELUMA_SHIPPED_DB), dir.filePath(QStringLiteral("veluma.db")))) {
+        std::fprintf(stderr, "cannot prepare the program's folder\n");
+        return 1;
+    }
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(dir.filePath(QStringLiteral("veluma.db")), QFile::ReadOwner | QFile::WriteOwner);
+
+    const struct {
+        const char* name;
+        std::string exe;
+        bool measured;
+    } subjects[] = {{"veluma", program.toStdString(), true}, {"bare window", BARE_EXE, false}};
+
+    // One start of each first, unmeasured, so both find the libraries in the page cache.
+    for (const auto& s : subjects)
+        runOnce(s.exe, s.measured);
+
+    std::vector<double> ms[2];
+    std::vector<long> kb[2];
+    for (int r = 0; r < rounds; ++r)
+        for (int i = 0; i < 2; ++i) {
+            const Start s = runOnce(subjects[i].exe, subjects[i].measured);
+            if (!s.ok) {
+                std::fprintf(stderr, "%s did not report its first frame\n", subjects[i].name);
+                return 1;
+            }
+            ms[i].push_back(s.ms);
+            kb[i].push_back(s.peakKb);
+        }
+
+    std::printf("platform: %s, %d starts each\n", std::getenv("QT_QPA_PLATFORM"), rounds);
+    std::printf("%-12s %14s %14s %16s\n", "", "median ms", "min ms", "median peak KiB");
+    for (int i = 0; i < 2; ++i)
+        std::printf("%-12s %14.1f %14.1f %16ld\n", subjects[i].name, median(ms[i]),
+                    *std::min_element(ms[i].begin(), ms[i].end()), median(kb[i]));
+    std::printf("ratio time %.2f, ratio peak memory %.2f (goal: 1.5 or less each)\n",
+                median(ms[0]) / median(ms[1]), double(median(kb[0])) / double(median(kb[1])));
+    return 0;
+}
