@@ -77,6 +77,9 @@ void TfrmAbertura::FormActivate() {
     Image1->repaint();
     // Composed in Image1's own picture, stage by stage.
     showStage(Image2->picture());
+    // Image1 now holds the copy; Image2's own is needed no more, and letting it
+    // go spares a second picture when Image1 is combined in place.
+    Image2->setPicture(QImage());
     screens::splash::andInto(Image1->canvas(), maskimg->picture());
     showStage(Image1->picture());
     screens::splash::orInto(Image1->canvas(), imgMapa1->picture());
