@@ -9,6 +9,7 @@
 #include <string>
 
 #include "map/TfrmMapa.h"
+#include "platform/widgets/FitLabel.h"
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/MessageBox.h"
 #include "tests/support/TestSupport.h"
@@ -32,7 +33,7 @@ public:
 
     // The displayed-map position that the hit test turns into key-map pixel `p`.
     QPoint displayedPoint(QPoint p) const {
-        const float scale = frm->mapScale();
+        const double scale = frm->mapScale();
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx) {
                 const QPoint c(static_cast<int>(p.x() / scale) + dx, static_cast<int>(p.y() / scale) + dy);
