@@ -1,10 +1,11 @@
 // pictures_gen <assets folder> [contact sheet.png]
 //
-// Draws the small pictures of the screens (legend and data backgrounds, bar
-// tracks, markers, handles, size arrows, the title strip and the ten menu
-// buttons, the splash picture made from the key map there, the information
-// screen's close button) into the assets folder. With a second argument it also writes a contact sheet of all
-// of them at four times their size, on a grey ground, for looking them over.
+// Draws the pictures of the screens (legend and data backgrounds, bar tracks,
+// markers, handles, size arrows, the title strip, the ten menu buttons, the
+// information screen's close button and the splash picture made from the key
+// map) into the assets folder. With a second argument it also writes a contact
+// sheet of all of them at four times their size, on a grey ground, for looking
+// them over.
 #include "Buttons.h"
 #include "Glyphs.h"
 #include "Panels.h"
@@ -86,10 +87,10 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    // The splash is drawn from the key map already in the folder.
-    const QImage keymap(out.filePath("keymap.png"));
+    // The splash is drawn from the committed key map, built into the generator.
+    const QImage keymap(QStringLiteral(":/keymap.png"));
     if (keymap.isNull()) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(out.filePath("keymap.png")));
+        std::fprintf(stderr, "the key map is missing\n");
         return 1;
     }
     const auto pictures = allPictures(keymap);
