@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "map/TfrmMapa.h"
+#include "votes/TfrmUrna.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
     // The map screen's creation runs now, before any window is visible: a missing
     // database is reported here.
     TfrmMapa frmMapa(QCoreApplication::applicationDirPath().toStdString());
+    // The vote-list screen reads its offices and parties now; it lives until the end.
+    TfrmUrna frmUrna(frmMapa.database(), frmMapa.databaseAvailable(), &frmMapa);
+    frmMapa.frmUrna = &frmUrna;
     frmMapa.showMaximized();
     return QApplication::exec();
 }

@@ -19,6 +19,7 @@ class QFrame;
 class QLabel;
 class ImageBox;
 class ImageButton;
+class TfrmUrna;
 namespace storage {
 class Database;
 }
@@ -81,6 +82,7 @@ public:
     void spdMenuFixoClick();
     void cmdPosicoesDefaultClick();
     void spdBaixarClick();
+    void spdUrnaClick();
     void spdSairClick();
     void cmdSetaCimaClick();
     void cmdSetaBaixoClick();
@@ -115,6 +117,9 @@ private:
     map::options::Options currentOptions() const;
 
 public:
+    // The vote-list screen, created once at start-up and shown by spdUrna.
+    TfrmUrna* frmUrna = nullptr;
+
     // Controls, named as on the form.
     QWidget* Panel1 = nullptr;
     ImageBox* imgTitulo = nullptr;
