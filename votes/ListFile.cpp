@@ -11,9 +11,9 @@ namespace votes::listfile {
 namespace {
 
 // No write permission for anyone: the user marked it read-only. Checked on the
-// permission bits, which also binds a user whom the system would let through.
+// permission bits alone, which also binds a user whom the system would let through.
 bool markedReadOnly(const QFileInfo& info) {
-    const QFile::Permissions write = QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+    const QFile::Permissions write = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     return info.exists() && !(info.permissions() & write);
 }
 
