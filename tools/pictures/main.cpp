@@ -7,6 +7,7 @@
 #include "Buttons.h"
 #include "Glyphs.h"
 #include "Panels.h"
+#include "Votes.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -82,7 +83,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    const auto pictures = allPictures();
+    auto pictures = allPictures();
+    for (auto& picture : votePictures()) pictures.push_back(std::move(picture));
     for (const auto& [name, img] : pictures) {
         // Only the move handle keeps an alpha channel; the rest are opaque.
         QImage toSave = img.hasAlphaChannel() && name != "mover.png" ? img.convertToFormat(QImage::Format_RGB32) : img;
