@@ -129,7 +129,10 @@ void StringGrid::mousePressEvent(QMouseEvent* e) {
 
 void StringGrid::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
-    if (rowAt(e->position().toPoint().y()) >= 1) Q_EMIT doubleClicked();
+    const int r = rowAt(e->position().toPoint().y());
+    if (r < 1) return;
+    if (r != m_row) setRow(r);
+    Q_EMIT doubleClicked();
 }
 
 void StringGrid::keyPressEvent(QKeyEvent* e) {
