@@ -32,11 +32,8 @@ QChar dateSeparator() {
 
 QString title(const QString& caption, const QDate& today) {
     const QChar sep = dateSeparator();
-    const QString date = QStringLiteral("%1%4%2%4%3")
-                             .arg(today.day(), 2, 10, QLatin1Char('0'))
-                             .arg(today.month(), 2, 10, QLatin1Char('0'))
-                             .arg(today.year(), 4, 10, QLatin1Char('0'))
-                             .arg(sep);
+    auto digits = [](int n, int width) { return QString::number(n).rightJustified(width, QLatin1Char('0')); };
+    const QString date = digits(today.day(), 2) + sep + digits(today.month(), 2) + sep + digits(today.year(), 4);
     return QStringLiteral("VELUMA - ") + caption + QStringLiteral(" - data:") + date;
 }
 

@@ -17,8 +17,8 @@ const QMarginsF kPdfMargins(6.35, 6.35, 6.35, 6.35); // millimetres
 
 bool drawOn(QPdfWriter& writer, const Draw& draw) {
     writer.setResolution(kPdfResolution);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(kPdfMargins, QPageLayout::Millimeter);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, kPdfMargins,
+                                     QPageLayout::Millimeter));
     QPainter p;
     if (!p.begin(&writer)) return false;
     const bool drawn = draw(p, writer);
@@ -46,6 +46,7 @@ Outcome printOnDefault(const QString& jobName, const Draw& draw) {
     if (info.isNull()) return Outcome::NoPrinter;
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(jobName);
+    printer.setPageOrientation(QPageLayout::Landscape);
     QPainter p;
     if (!p.begin(&printer)) return Outcome::Failed;
     const bool drawn = draw(p, printer);

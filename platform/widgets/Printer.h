@@ -2,7 +2,7 @@
 // Print jobs on the default printer, and the same drawing as a PDF file.
 //
 // A job's drawing gets an active painter and its device; it calls newPage()
-// between pages. With a redirect installed (tests), the default printer is a PDF
+// between pages. Pages are landscape: the program's printouts are wide lists. With a redirect installed (tests), the default printer is a PDF
 // file, or is missing, or fails, as the redirect says.
 
 #include <QString>
@@ -20,7 +20,7 @@ enum class Outcome { Printed, NoPrinter, Failed };
 // One job on the default printer, at the printer's own resolution.
 Outcome printOnDefault(const QString& jobName, const Draw& draw);
 
-// The drawing as a PDF file (A4, 600 dots per inch, the margins of a common printer).
+// The drawing as a PDF file (A4 landscape, 600 dots per inch, the margins of a common printer).
 bool printToPdf(const QString& path, const QString& title, const Draw& draw);
 
 // Writes the PDF to a new file of unique name in `folder`; its path, or empty on failure.

@@ -28,6 +28,7 @@ QStringList displayed(QPlainTextEdit* box) {
     QTextDocument* doc = box->document();
     QAbstractTextDocumentLayout* layout = doc->documentLayout();
     QStringList lines;
+    if (doc->isEmpty()) return lines; // an empty box shows no line of text
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         layout->blockBoundingRect(b); // lays the block out when it is not yet
         const QTextLayout* tl = b.layout();

@@ -8,7 +8,8 @@ class QPlainTextEdit;
 
 namespace platform::textlines {
 
-// Lays the box out first when it has not been shown at its size yet.
+// Lays the box out first when it has not been shown at its size yet. An empty box
+// has no lines.
 QStringList displayed(QPlainTextEdit* box);
 
 } // namespace platform::textlines
