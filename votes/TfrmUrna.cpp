@@ -306,7 +306,8 @@ bool TfrmUrna::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         // Every key pressed on the screen, whatever holds the focus; the key is
         // passed on afterwards.
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* target = focus && focus->window() == this ? focus : this;
         if (watched == target) {
             auto* k = static_cast<QKeyEvent*>(event);
             guarded(this, [&] { FormKeyDown(k->key(), k->modifiers()); });
