@@ -140,6 +140,8 @@ void TfrmUrna::createControls() {
 
     createMenu();
     createEditPanel();
+    // The name's descenders reach the grid's top edge: keep them in sight.
+    lblNomeArquivo->raise();
 }
 
 void TfrmUrna::createMenu() {
@@ -215,6 +217,14 @@ void TfrmUrna::createEditPanel() {
     optNao = new QRadioButton(QStringLiteral("Não"), GroupBox1);
     optNao->setObjectName(QStringLiteral("optNao"));
     optNao->setGeometry(64, 16, 49, 17);
+    for (QRadioButton* b : {optSim, optNao}) {
+        // White captions on the green frame; the dot stays dark inside its white circle.
+        QPalette pal = b->palette();
+        pal.setColor(QPalette::WindowText, Qt::white);
+        pal.setColor(QPalette::Text, Qt::black);
+        pal.setColor(QPalette::Base, Qt::white);
+        b->setPalette(pal);
+    }
 
     txtNome = new QLineEdit(pnlEdicao);
     txtNome->setObjectName(QStringLiteral("txtNome"));
