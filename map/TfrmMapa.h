@@ -22,6 +22,7 @@ class FitLabel;
 class ImageBox;
 class ImageButton;
 class TfrmInfo;
+class TfrmUrna;
 namespace storage {
 class Database;
 }
@@ -85,6 +86,7 @@ public:
     void cmdPosicoesDefaultClick();
     void spdBaixarClick();
     void spdInfoClick();
+    void spdUrnaClick();
     void spdSairClick();
     void cmdSetaCimaClick();
     void cmdSetaBaixoClick();
@@ -123,6 +125,8 @@ private:
 public:
     // The information screen, created at start-up and shown from the menu and F1.
     TfrmInfo* frmInfo = nullptr;
+    // The vote-list screen, created once at start-up and shown by spdUrna.
+    TfrmUrna* frmUrna = nullptr;
 
     // Controls, named as on the form.
     QWidget* Panel1 = nullptr;

@@ -48,7 +48,7 @@ void TfrmMapa::createMenu() {
         {&spdMenuFixo, "spdMenuFixo", 114, "Fixar o menu", "menufixo.png", true, &TfrmMapa::spdMenuFixoClick},
         {&cmdPosicoesDefault, "cmdPosicoesDefault", 154, "Posições originais", "posicoes.png", false,
          &TfrmMapa::cmdPosicoesDefaultClick},
-        {&spdUrna, "spdUrna", 198, "URNA - Guarde seus votos", "urna.png", false, nullptr},
+        {&spdUrna, "spdUrna", 198, "URNA - Guarde seus votos", "urna.png", false, &TfrmMapa::spdUrnaClick},
         {&cmdEdicao, "cmdEdicao", 238, "Editar Dados", "edicao.png", false, nullptr},
         {&spdBaixar, "spdBaixar", 274, "Verificar Versão", "baixar.png", false, &TfrmMapa::spdBaixarClick},
         {&spdInfo, "spdInfo", 309, "Informações", "info.png", false, &TfrmMapa::spdInfoClick},

@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core fonts-liberation2 fonts-league-spartan)
+          libbenchmark-dev fonts-dejavu-core fonts-liberation2 fonts-league-spartan
+          poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -12,6 +12,7 @@
 #include "map/TfrmMapa.h"
 #include "screens/TfrmAbertura.h"
 #include "screens/TfrmInfo.h"
+#include "votes/TfrmUrna.h"
 
 namespace app::startup {
 
@@ -49,7 +50,8 @@ Screens start(const Settings& settings) {
     frmAbertura->FormActivate();
 
     s.frmMapa->frmInfo = new TfrmInfo(s.frmMapa.get());
-    // The vote-list screen is created here.
+    // The vote-list screen reads its offices and parties now; it lives until the end.
+    s.frmMapa->frmUrna = new TfrmUrna(s.frmMapa->database(), s.frmMapa->databaseAvailable(), s.frmMapa.get());
 
     frmAbertura->hide();
     return s;

@@ -18,6 +18,12 @@ ImageButton::ImageButton(const QImage& picture, bool toggle, QWidget* parent)
     }
 }
 
+void ImageButton::setDisabledPicture(const QImage& picture) {
+    m_pictures[1] = picture;
+    m_ownDisabled = true;
+    update();
+}
+
 void ImageButton::paintEvent(QPaintEvent*) {
     int i = 0; // released
     if (!isEnabled())
@@ -31,5 +37,5 @@ void ImageButton::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), Qt::black);
     p.drawImage((width() - img.width()) / 2, (height() - img.height()) / 2, img);
     if (!m_toggle && isDown()) p.fillRect(rect(), QColor(255, 255, 255, 40));
-    if (!m_toggle && !isEnabled()) p.fillRect(rect(), QColor(0, 0, 0, 140));
+    if (!m_toggle && !m_ownDisabled && !isEnabled()) p.fillRect(rect(), QColor(0, 0, 0, 140));
 }

@@ -16,6 +16,8 @@ public:
     bool isPressed() const { return isChecked(); }
     void setPressed(bool on) { setChecked(on); }
     QSize sizeHint() const override { return size(); }
+    // A picture of its own for the disabled look, instead of the darkened one.
+    void setDisabledPicture(const QImage& picture);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -23,4 +25,5 @@ protected:
 private:
     QImage m_pictures[4];
     bool m_toggle;
+    bool m_ownDisabled = false;
 };

@@ -10,6 +10,7 @@
 #include "Glyphs.h"
 #include "Panels.h"
 #include "Screens.h"
+#include "Votes.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -93,7 +94,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the key map is missing\n");
         return 1;
     }
-    const auto pictures = allPictures(keymap);
+    auto pictures = allPictures(keymap);
+    for (auto& picture : votePictures()) pictures.push_back(std::move(picture));
     for (const auto& [name, img] : pictures) {
         // Only the move handle keeps an alpha channel; the rest are opaque.
         QImage toSave = img.hasAlphaChannel() && name != "mover.png" ? img.convertToFormat(QImage::Format_RGB32) : img;

@@ -1,0 +1,8 @@
+// The map screen: showing the vote-list screen.
+#include "map/TfrmMapa.h"
+#include "votes/TfrmUrna.h"
+
+void TfrmMapa::spdUrnaClick() {
+    menuCloseRule();
+    if (frmUrna) frmUrna->exec();
+}

@@ -1,0 +1,251 @@
+// List files: the record layout byte for byte, reading with its remnant rule and
+// limits, the atomic write, and the entry helpers of the edit panel.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "votes/Entry.h"
+#include "votes/ListFile.h"
+
+using votes::listfile::Entry;
+namespace lf = votes::listfile;
+
+namespace {
+
+std::string blanks(std::size_t n) { return std::string(n, ' '); }
+
+// The example entry of the format: 2006, Governador, S, Ana, a party label of 23
+// characters, no text. Written out field by field.
+const std::string kLabel23 = "ABCDE - Partido Exemplo";
+const std::string kExampleRecord =
+    "2006" + ("Governador" + blanks(20)) + "S" + ("Ana" + blanks(77)) + (kLabel23 + blanks(37)) + blanks(500);
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return f.readAll();
+}
+
+void putBytes(const QString& path, const std::string& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
+}
+
+// A list of n entries that differ in every field.
+std::vector<Entry> numbered(int n) {
+    std::vector<Entry> rows;
+    for (int i = 0; i < n; ++i) {
+        const std::string k = std::to_string(i);
+        rows.push_back({std::to_string(1990 + i % 30), "Cargo " + k, i % 2 ? "S" : "N", "Candidat\xE3o " + k,
+                        "P" + k + " - Partido " + k, "Linha um " + k + "\r\nlinha dois \xE7\xE9"});
+    }
+    return rows;
+}
+
+TEST(ListFile, TheExampleEntryIsTheRecordOfTheFormat) {
+    ASSERT_EQ(kExampleRecord.size(), 675u);
+    EXPECT_EQ(lf::encode({{"2006", "Governador", "S", "Ana", kLabel23, ""}}), kExampleRecord);
+}
+
+TEST(ListFile, WrittenRecords) {
+    struct Case {
+        const char* what;
+        std::vector<Entry> rows;
+        std::string bytes;
+    };
+    const std::string officeOnly = blanks(4) + "Prefeito" + blanks(22) + blanks(1) + blanks(80) + blanks(60) + blanks(500);
+    const Case cases[] = {
+        {"no entries: an empty file", {}, ""},
+        {"empty rows are skipped",
+         {{"", "", "", "", "", ""}, {"", "Prefeito", "", "", "", ""}, {"", "", "", "", "", ""}},
+         officeOnly},
+        {"accented letters are one byte each",
+         {{"2022", "Senador", "N", "Jo\xE3o A\xE7\xED", "UNI\xC3O - Uni\xE3o Brasil", "\x80"}},
+         "2022" + ("Senador" + blanks(23)) + "N" + ("Jo\xE3o A\xE7\xED" + blanks(72)) +
+             ("UNI\xC3O - Uni\xE3o Brasil" + blanks(40)) + ("\x80" + blanks(499))},
+        {"labels longer than their fields are cut, the next fields stay in place",
+         {{"2018", std::string(35, 'c'), "S", "Ana", std::string(70, 'p'), "t"}},
+         "2018" + std::string(30, 'c') + "S" + ("Ana" + blanks(77)) + std::string(60, 'p') + ("t" + blanks(499))},
+        {"an empty won text is one blank; line breaks stay in the text",
+         {{"2014", "", "", "Bia", "", "um\r\ndois"}},
+         "2014" + blanks(30) + " " + ("Bia" + blanks(77)) + blanks(60) + ("um\r\ndois" + blanks(492))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(lf::encode(c.rows), c.bytes);
+    }
+}
+
+TEST(ListFile, ReadRecords) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<Entry> entries;
+    };
+    const Entry example = {"2006", "Governador", "S", "Ana", kLabel23, ""};
+    const Case cases[] = {
+        {"an empty file", "", {}},
+        {"one record", kExampleRecord, {example}},
+        {"676 characters: the last one is ignored", kExampleRecord + "X", {example}},
+        {"677 characters: two more make an entry", kExampleRecord + "19", {example, {"19", "", "", "", "", ""}}},
+        {"a lone character", "2", {}},
+        {"values are trimmed, line breaks inside a text remain",
+         " 06 " + ("  Vereador" + blanks(20)) + " " + ("\tBia  " + blanks(74)) + blanks(60) +
+             ("  um\r\ndois\r\n" + blanks(488)),
+         {{"06", "Vereador", "", "Bia", "", "um\r\ndois"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const lf::Decoded d = lf::decode(c.text);
+        EXPECT_EQ(d.entries, c.entries);
+        EXPECT_FALSE(d.cut);
+    }
+}
+
+TEST(ListFile, ListsOf48And74EntriesComeBackExactly) {
+    QTemporaryDir dir;
+    for (int n : {1, 48, 74}) {
+        SCOPED_TRACE(n);
+        const QString path = dir.filePath(QStringLiteral("lista%1.txt").arg(n));
+        const std::vector<Entry> rows = numbered(n);
+        ASSERT_TRUE(lf::write(path, rows));
+        EXPECT_EQ(fileBytes(path).size(), n * 675);
+        const lf::Decoded d = lf::read(path);
+        EXPECT_EQ(d.entries, rows);
+        EXPECT_FALSE(d.cut);
+    }
+}
+
+TEST(ListFile, ReadingStopsAtThe74thEntryAndSaysSo) {
+    QTemporaryDir dir;
+    const std::string record = lf::encode(numbered(1));
+    std::string seventyFour;
+    for (int i = 0; i < 74; ++i) seventyFour += record;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"74 records and one character (49,951 bytes)", seventyFour + "X", false},
+        {"74 records and two characters (49,952 bytes)", seventyFour + "XY", true},
+        {"75 records (50,625 bytes, past the read limit)", seventyFour + record, true},
+        {"a megabyte", std::string(1 << 20, 'x'), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = dir.filePath(QStringLiteral("grande.txt"));
+        putBytes(path, c.bytes);
+        const lf::Decoded d = lf::read(path);
+        EXPECT_EQ(d.entries.size(), 74u);
+        EXPECT_EQ(d.cut, c.cut);
+    }
+}
+
+TEST(ListFile, AFileThatCannotBeReadGivesAnEmptyList) {
+    QTemporaryDir dir;
+    for (const QString& path : {dir.filePath(QStringLiteral("nao_existe.txt")), dir.path()}) {
+        const lf::Decoded d = lf::read(path);
+        EXPECT_TRUE(d.entries.empty());
+        EXPECT_FALSE(d.cut);
+    }
+}
+
+TEST(ListFile, WritingReplacesTheWholeOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lista.txt"));
+    putBytes(path, std::string(5000, 'z'));
+    ASSERT_TRUE(lf::write(path, {{"2006", "Governador", "S", "Ana", kLabel23, ""}}));
+    EXPECT_EQ(fileBytes(path).toStdString(), kExampleRecord);
+    ASSERT_TRUE(lf::write(path, {}));
+    EXPECT_EQ(fileBytes(path).size(), 0);
+}
+
+TEST(ListFile, AFailedWriteLeavesTheOldFileByteForByte) {
+    const std::string old = kExampleRecord + "resto antigo";
+    struct Case {
+        const char* what;
+        QFile::Permissions file, folder;
+    };
+    const auto rw = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    const auto folderRw = rw | QFile::ExeOwner | QFile::ExeUser;
+    const Case cases[] = {
+        {"read-only file", QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther, folderRw},
+        {"read-only folder", rw, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("listas"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/lista.txt");
+        putBytes(path, old);
+        QFile::setPermissions(path, c.file);
+        QFile::setPermissions(folder, c.folder);
+        EXPECT_FALSE(lf::write(path, numbered(3)));
+        QFile::setPermissions(folder, folderRw);
+        QFile::setPermissions(path, rw);
+        EXPECT_EQ(fileBytes(path).toStdString(), old);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lista.txt")});
+    }
+    QTemporaryDir dir;
+    EXPECT_FALSE(lf::write(dir.path(), numbered(1))) << "a folder's name";
+    EXPECT_FALSE(lf::write(dir.filePath(QStringLiteral("sem/pasta.txt")), numbered(1))) << "a missing folder";
+}
+
+TEST(EntryText, TheTextBoxTextAsStored) {
+    struct Case {
+        QString box;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {QStringLiteral("um\ndois"), "um\r\ndois"},
+        {QStringLiteral("um\r\ndois"), "um\r\ndois"},
+        {QStringLiteral("um\rdois\n"), "um\r\ndois\r\n"},
+        {QStringLiteral("ação €"), "a\xE7\xE3o \x80"},
+        {QStringLiteral("日本"), "??"},
+        {QString(600, u'a'), std::string(500, 'a')},
+        {QString(499, u'a') + QStringLiteral("\nb"), std::string(499, 'a')}, // half a line break is none
+        {QString(498, u'a') + QStringLiteral("\nb"), std::string(498, 'a') + "\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box.left(20).toStdString());
+        EXPECT_EQ(votes::entry::textFromBox(c.box), c.stored);
+    }
+    EXPECT_EQ(votes::entry::textToBox("um\r\ndois\rtr\xEAs\nquatro"), QStringLiteral("um\ndois\ntrês\nquatro"));
+}
+
+TEST(EntryText, NewListNamesGetTheExtensionUnlessTheyHoldIt) {
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("lista"), QStringLiteral("lista.txt")},
+        {QStringLiteral("LISTA.TXT"), QStringLiteral("LISTA.TXT.txt")},
+        {QStringLiteral("c:\\dados.txt\\lista"), QStringLiteral("c:\\dados.txt\\lista")},
+        {QStringLiteral("/home/ana/votos.txt"), QStringLiteral("/home/ana/votos.txt")},
+    };
+    for (const auto& [name, want] : cases) EXPECT_EQ(votes::entry::withListExtension(name), want);
+}
+
+TEST(EntryText, Years) {
+    auto range = [](int from, int to) {
+        std::vector<std::string> out;
+        for (int y = from; from <= to ? y <= to : y >= to; y += from <= to ? 1 : -1) out.push_back(std::to_string(y));
+        return out;
+    };
+    auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    EXPECT_EQ(votes::entry::years(2010, true), join(range(2010, 1982), {"2011", "2012", "2013", "2014"}));
+    EXPECT_EQ(votes::entry::years(2010, false), range(2010, 1982));
+    EXPECT_EQ(votes::entry::years(2010, false).size(), 29u);
+    EXPECT_EQ(votes::entry::years(1980, true), (std::vector<std::string>{"1981", "1982", "1983", "1984"}));
+    EXPECT_TRUE(votes::entry::years(1980, false).empty());
+    EXPECT_EQ(votes::entry::years(1982, false), std::vector<std::string>{"1982"});
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#include "votes/Entry.h"
+
+#include "storage/Text.h"
+
+namespace votes::entry {
+
+std::string textFromBox(const QString& boxText) {
+    const std::string program = storage::text::fromWidget(boxText);
+    std::string out;
+    out.reserve(program.size() + 16);
+    for (std::size_t i = 0; i < program.size(); ++i) {
+        const char c = program[i];
+        if (c == '\r' || c == '\n') {
+            if (c == '\r' && i + 1 < program.size() && program[i + 1] == '\n') ++i;
+            out += "\r\n";
+        } else {
+            out += c;
+        }
+    }
+    if (out.size() > kTextLimit) {
+        out.resize(kTextLimit);
+        // A line break is two characters; half of one is no line break.
+        if (out.back() == '\r') out.pop_back();
+    }
+    return out;
+}
+
+QString textToBox(std::string_view stored) {
+    std::string lines;
+    lines.reserve(stored.size());
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        const char c = stored[i];
+        if (c == '\r') {
+            if (i + 1 < stored.size() && stored[i + 1] == '\n') ++i;
+            lines += '\n';
+        } else {
+            lines += c;
+        }
+    }
+    return storage::text::toWidget(lines);
+}
+
+QString withListExtension(const QString& name) {
+    return name.contains(QStringLiteral(".txt"), Qt::CaseSensitive) ? name : name + QStringLiteral(".txt");
+}
+
+std::vector<std::string> years(int current, bool withDatabase) {
+    std::vector<std::string> out;
+    for (int y = current; y >= 1982; --y) out.push_back(std::to_string(y));
+    if (withDatabase)
+        for (int y = current + 1; y <= current + 4; ++y) out.push_back(std::to_string(y));
+    return out;
+}
+
+} // namespace votes::entry

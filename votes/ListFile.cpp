@@ -1,0 +1,88 @@
+#include "votes/ListFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "storage/Text.h"
+
+namespace votes::listfile {
+
+namespace {
+
+// No write permission for anyone: the user marked it read-only. Checked on the
+// permission bits alone, which also binds a user whom the system would let through.
+bool markedReadOnly(const QFileInfo& info) {
+    const QFile::Permissions write = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return info.exists() && !(info.permissions() & write);
+}
+
+} // namespace
+
+bool isEmpty(const Entry& e) {
+    for (const std::string& t : e)
+        if (!t.empty()) return false;
+    return true;
+}
+
+std::string encode(const std::vector<Entry>& rows) {
+    std::string out;
+    out.reserve(rows.size() * kRecordLength);
+    for (const Entry& e : rows) {
+        if (isEmpty(e)) continue;
+        for (std::size_t f = 0; f < kWidths.size(); ++f) {
+            const auto width = static_cast<std::size_t>(kWidths[f]);
+            const std::string& t = e[f];
+            const std::size_t n = t.size() < width ? t.size() : width;
+            out.append(t, 0, n);
+            out.append(width - n, ' ');
+        }
+    }
+    return out;
+}
+
+Decoded decode(std::string_view text) {
+    Decoded d;
+    std::size_t pos = 0;
+    // A record starts only where at least two characters are left.
+    while (pos + 1 < text.size()) {
+        if (static_cast<int>(d.entries.size()) == kMaxEntries) {
+            d.cut = true;
+            break;
+        }
+        Entry e;
+        for (std::size_t f = 0; f < kWidths.size(); ++f) {
+            const auto width = static_cast<std::size_t>(kWidths[f]);
+            if (pos < text.size()) e[f] = storage::text::trim(text.substr(pos, width));
+            pos += width;
+        }
+        d.entries.push_back(std::move(e));
+    }
+    return d;
+}
+
+Decoded read(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    // One byte past the limit tells a longer file.
+    const QByteArray bytes = file.read(static_cast<qint64>(kReadLimit) + 1);
+    const bool longer = bytes.size() > static_cast<qsizetype>(kReadLimit);
+    Decoded d = decode(std::string_view(bytes.constData(), longer ? kReadLimit : static_cast<std::size_t>(bytes.size())));
+    d.cut = d.cut || longer;
+    return d;
+}
+
+bool write(const QString& path, const std::vector<Entry>& rows) {
+    const QFileInfo info(path);
+    if (info.isDir() || markedReadOnly(info) || markedReadOnly(QFileInfo(info.absolutePath()))) return false;
+    const std::string text = encode(rows);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace votes::listfile

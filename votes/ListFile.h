@@ -1,0 +1,56 @@
+#pragma once
+// Vote-list files: the entries as fixed-width records of Windows-1252 text, one
+// after the other, with no separator, no line end, no header and no count.
+//
+// Record of 675 characters, fields in entry column order:
+//   offset   0, width   4: year            offset  35, width  80: candidate's name
+//   offset   4, width  30: office          offset 115, width  60: party label
+//   offset  34, width   1: won (S, N, " ") offset 175, width 500: free text (CR LF line breaks)
+// Each field is left-aligned and padded with blanks; a longer text is cut to its
+// width, so no field ever shifts the ones after it.
+
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace votes::listfile {
+
+// One entry: year, office, won, name, party, text (program text, Windows-1252).
+using Entry = std::array<std::string, 6>;
+
+inline constexpr std::array<int, 6> kWidths = {4, 30, 1, 80, 60, 500};
+inline constexpr int kRecordLength = 675;
+// The reader takes at most this many bytes of a file...
+inline constexpr std::size_t kReadLimit = 50000;
+// ...which hold this many whole records: the most a list may have.
+inline constexpr int kMaxEntries = 74;
+
+// True when all six texts are empty.
+bool isEmpty(const Entry& e);
+
+// The list text: the records of the non-empty entries, in order.
+std::string encode(const std::vector<Entry>& rows);
+
+struct Decoded {
+    std::vector<Entry> entries;
+    bool cut = false; // the text held more than kMaxEntries entries; only the first ones are here
+};
+
+// Cuts the text into records; each field is trimmed (codes 0 to 32 at both ends).
+// A remnant of one character after the last whole record is ignored; two or more
+// make one more entry whose missing fields are empty.
+Decoded decode(std::string_view text);
+
+// Reads up to kReadLimit bytes of the file (a longer file comes back cut). A file
+// that cannot be read gives an empty list.
+Decoded read(const QString& path);
+
+// Writes the list to `path` through a temporary file that replaces the old one
+// only when everything was written: on failure the old file is left as it was.
+// A file or folder marked read-only is never written. True on success.
+bool write(const QString& path, const std::vector<Entry>& rows);
+
+} // namespace votes::listfile

@@ -1,0 +1,125 @@
+// The vote-list screen: the list reset, the edit panel, update, cancel and new entry.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QThread>
+
+#include "platform/widgets/ImageBox.h"
+#include "platform/widgets/ImageButton.h"
+#include "platform/widgets/MessageBox.h"
+#include "platform/widgets/StringGrid.h"
+#include "storage/Text.h"
+#include "votes/Entry.h"
+#include "votes/TfrmUrna.h"
+
+using votes::entry::Column;
+
+namespace {
+
+const char* const kListFull = "A lista já tem 74 entradas, o máximo que um arquivo de lista comporta.\n"
+                              "Salve esta lista e comece uma nova para registrar mais votos.";
+
+std::string chosen(const QComboBox* c) {
+    return c->currentIndex() < 0 ? std::string() : storage::text::fromWidget(c->currentText());
+}
+
+} // namespace
+
+void TfrmUrna::listReset() {
+    grdUrna->setRowCount(2);
+    for (int c = 0; c < 6; ++c) grdUrna->setCell(c, 1, {});
+    setListName(QStringLiteral("Nome Lista: "), {});
+    // The shown list belongs to no file until one is opened, named or saved.
+    m_currentFile.clear();
+    m_openedFile.clear();
+    grdUrna->setRow(1); // loads the row
+}
+
+void TfrmUrna::setListName(const QString& prefix, const QString& path) {
+    lblNomeArquivo->setText(prefix + path);
+    lblNomeArquivo->adjustSize();
+}
+
+void TfrmUrna::uncheckVenceu() {
+    // Radio buttons of one group refuse to be all unchecked; let go of the group for a moment.
+    for (QRadioButton* b : {optSim, optNao}) b->setAutoExclusive(false);
+    optSim->setChecked(false);
+    optNao->setChecked(false);
+    for (QRadioButton* b : {optSim, optNao}) b->setAutoExclusive(true);
+}
+
+void TfrmUrna::editFieldClearing() {
+    cmbAno->setCurrentIndex(-1);
+    cmbCargo->setCurrentIndex(-1);
+    cmbPartido->setCurrentIndex(-1);
+    txtNome->clear();
+    txtTexto->clear();
+    uncheckVenceu();
+}
+
+void TfrmUrna::enableAtualizar() { cmdAtualizar->setEnabled(true); }
+void TfrmUrna::cmbAnoClick() { enableAtualizar(); }
+void TfrmUrna::cmbCargoClick() { enableAtualizar(); }
+void TfrmUrna::cmbPartidoClick() { enableAtualizar(); }
+void TfrmUrna::optSimClick() { enableAtualizar(); }
+void TfrmUrna::txtNomeChange() { enableAtualizar(); }
+void TfrmUrna::txtTextoChange() { enableAtualizar(); }
+
+void TfrmUrna::imgSetaClick() { openEditPanel(); }
+
+void TfrmUrna::openEditPanel() {
+    pnlEdicao->show();
+    pnlEdicao->raise();
+    rowLoading();
+    cmbAno->setFocus();
+    cmdAtualizar->setEnabled(false);
+    grdUrna->setEnabled(false);
+    pnlMenu2->setEnabled(false);
+    cmdNovaLinha->setEnabled(false);
+}
+
+void TfrmUrna::cmdAtualizarClick() {
+    const int r = grdUrna->row();
+    grdUrna->setCell(Column::Ano, r, chosen(cmbAno));
+    grdUrna->setCell(Column::Cargo, r, chosen(cmbCargo));
+    if (optSim->isChecked())
+        grdUrna->setCell(Column::Venceu, r, "S");
+    else if (optNao->isChecked())
+        grdUrna->setCell(Column::Venceu, r, "N");
+    grdUrna->setCell(Column::Nome, r, storage::text::fromWidget(txtNome->text()));
+    grdUrna->setCell(Column::Partido, r, chosen(cmbPartido));
+    grdUrna->setCell(Column::Texto, r, votes::entry::textFromBox(txtTexto->toPlainText()));
+    cmdSalvar->setEnabled(true);
+    cmdImprimir->setEnabled(true);
+    cmdAtualizar->setEnabled(false);
+    cmdCancelarEdicaoClick();
+    grdUrna->setFocus();
+}
+
+void TfrmUrna::cmdCancelarEdicaoClick() {
+    pnlEdicao->hide();
+    grdUrna->setEnabled(true);
+    pnlMenu2->setEnabled(true);
+    cmdNovaLinha->setEnabled(true);
+    editFieldClearing();
+    grdUrna->setFocus();
+}
+
+void TfrmUrna::cmdNovaLinhaClick() {
+    // A list file holds at most this many entries: refuse before anything is lost.
+    if (grdUrna->rowCount() - 1 >= votes::listfile::kMaxEntries) {
+        platform::msgbox::inform(this, QString::fromUtf8(kListFull), QMessageBox::Warning);
+        return;
+    }
+    editFieldClearing();
+    grdUrna->setRowCount(grdUrna->rowCount() + 1);
+    grdUrna->setRow(grdUrna->rowCount() - 1); // loads the (empty) row: the arrow moves to it
+    if (newEntryPauseMs > 0) {
+        repaint();
+        QThread::msleep(static_cast<unsigned long>(newEntryPauseMs));
+    }
+    openEditPanel();
+}

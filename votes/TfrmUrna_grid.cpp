@@ -1,0 +1,81 @@
+// The vote-list screen: the grid, its cells and the loading of a row into the edit fields.
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include "platform/widgets/ImageBox.h"
+#include "platform/widgets/StringGrid.h"
+#include "storage/Text.h"
+#include "votes/Entry.h"
+#include "votes/TfrmUrna.h"
+
+using votes::entry::Column;
+
+namespace {
+
+// The choice of a pick list for a text: the last item equal to it, or none.
+int lastEqualItem(const QComboBox* c, const std::string& text) {
+    const QString wanted = storage::text::toWidget(text);
+    int found = -1;
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemText(i) == wanted) found = i;
+    return found;
+}
+
+} // namespace
+
+std::vector<votes::listfile::Entry> TfrmUrna::entries() const {
+    std::vector<votes::listfile::Entry> rows;
+    for (int r = 1; r < grdUrna->rowCount(); ++r) {
+        votes::listfile::Entry e;
+        for (int c = 0; c < 6; ++c) e[c] = grdUrna->cell(c, r);
+        rows.push_back(std::move(e));
+    }
+    return rows;
+}
+
+void TfrmUrna::grdUrnaClick() { rowLoading(); }
+
+void TfrmUrna::grdUrnaDblClick() { imgSetaClick(); }
+
+void TfrmUrna::grdUrnaDrawCell(QPainter& p, int col, int row, const QRect& rect) {
+    QColor background = Qt::white, text = Qt::black;
+    if (row == 0)
+        background = QColor(128, 128, 128), text = QColor(255, 255, 0);
+    else if (row % 2 == 1)
+        background = QColor(165, 165, 245);
+    p.fillRect(rect, background);
+    // One line a cell: the line breaks of a text show as blanks.
+    QString shown = storage::text::toWidget(grdUrna->cell(col, row));
+    shown.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    shown.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    p.setFont(grdUrna->font());
+    p.setPen(text);
+    p.drawText(QPoint(rect.left(), rect.top() + QFontMetrics(grdUrna->font()).ascent()), shown);
+}
+
+void TfrmUrna::rowLoading() {
+    const int r = grdUrna->row();
+    const std::vector<std::string>& t = grdUrna->rowTexts(r);
+    bool empty = true;
+    for (const std::string& s : t) empty = empty && s.empty();
+    if (empty) {
+        editFieldClearing();
+    } else {
+        cmbAno->setCurrentIndex(lastEqualItem(cmbAno, t[Column::Ano]));
+        cmbCargo->setCurrentIndex(lastEqualItem(cmbCargo, t[Column::Cargo]));
+        cmbPartido->setCurrentIndex(lastEqualItem(cmbPartido, t[Column::Partido]));
+        uncheckVenceu();
+        if (t[Column::Venceu] == "S")
+            optSim->setChecked(true);
+        else if (t[Column::Venceu] == "N")
+            optNao->setChecked(true);
+        txtNome->setText(storage::text::toWidget(storage::text::trim(t[Column::Nome])));
+        txtTexto->setPlainText(votes::entry::textToBox(storage::text::trim(t[Column::Texto])));
+    }
+    // Level with the row; a row out of view has no rectangle and sends the arrow to the grid's top.
+    imgSeta->move(imgSeta->x(), grdUrna->y() + grdUrna->cellRect(0, r).top());
+}
