@@ -13,6 +13,11 @@ ImageButton::ImageButton(const QImage& picture, bool toggle, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     if (toggle && picture.width() >= 3 * kStride + kCell) {
         for (int i = 0; i < 4; ++i) m_pictures[i] = picture.copy(i * kStride, 0, kCell, picture.height());
+    } else if (!toggle && picture.width() >= kStride + kCell) {
+        // A push button with a picture of its own for the disabled state at x = 32.
+        for (auto& p : m_pictures) p = picture.copy(0, 0, kCell, picture.height());
+        m_pictures[1] = picture.copy(kStride, 0, kCell, picture.height());
+        m_ownDisabled = true;
     } else {
         for (auto& p : m_pictures) p = picture;
     }
@@ -31,5 +36,5 @@ void ImageButton::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), Qt::black);
     p.drawImage((width() - img.width()) / 2, (height() - img.height()) / 2, img);
     if (!m_toggle && isDown()) p.fillRect(rect(), QColor(255, 255, 255, 40));
-    if (!m_toggle && !isEnabled()) p.fillRect(rect(), QColor(0, 0, 0, 140));
+    if (!m_toggle && !m_ownDisabled && !isEnabled()) p.fillRect(rect(), QColor(0, 0, 0, 140));
 }

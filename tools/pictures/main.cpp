@@ -5,6 +5,7 @@
 // buttons) into the assets folder. With a second argument it also writes a contact sheet of all
 // of them at four times their size, on a grey ground, for looking them over.
 #include "Buttons.h"
+#include "Editor.h"
 #include "Glyphs.h"
 #include "Panels.h"
 
@@ -46,6 +47,9 @@ std::vector<std::pair<QString, QImage>> allPictures() {
         {"baixar.png", pushButton(glyphs::globe)},
         {"info.png", pushButton(glyphs::info)},
         {"sair.png", pushButton(glyphs::power)},
+        {"imprimir.png", editorPrint()},
+        {"salvar.png", editorSave()},
+        {"voltar.png", editorClose()},
     };
 }
 
