@@ -22,6 +22,12 @@ public:
     using QTableWidget::QTableWidget;
     // Stores the text of an open in-place editor in its cell and closes the editor.
     void commitOpenEditor();
+    bool editing() const { return state() == QAbstractItemView::EditingState; }
+
+protected:
+    // Typing starts an edit only with a printable character: a Tab or a Return with
+    // nowhere to go opens no editor.
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 };
 
 class TfrmEditar : public QDialog {

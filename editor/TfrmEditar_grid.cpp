@@ -1,5 +1,6 @@
 // The data editor: the grid, its loading, drawing and in-place editing.
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -56,6 +57,14 @@ void EditorGrid::commitOpenEditor() {
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+bool EditorGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (trigger == QAbstractItemView::AnyKeyPressed && event && event->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (text.isEmpty() || !text.at(0).isPrint()) return false;
+    }
+    return QTableWidget::edit(index, trigger, event);
 }
 
 void TfrmEditar::setUpGrid() {
