@@ -89,7 +89,9 @@ QString dateSeparator(const QLocale& locale) {
 
 std::string reportDate(const QDate& day, const QLocale& locale) {
     const std::string sep = dateSeparator(locale).toStdString();
-    return twoDigits(day.day()) + sep + twoDigits(day.month()) + sep + std::to_string(day.year());
+    std::string year = std::to_string(day.year());
+    year.insert(0, year.size() < 4 ? 4 - year.size() : 0, '0');
+    return twoDigits(day.day()) + sep + twoDigits(day.month()) + sep + year;
 }
 
 bool writeReplacing(const std::string& folder, const std::string& fileName, const std::string& bytes) {
