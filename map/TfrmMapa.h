@@ -91,6 +91,10 @@ public:
     void cmdSetaCimaClick();
     void cmdSetaBaixoClick();
     void FormKeyDown(int key, Qt::KeyboardModifiers mods);
+    // The data editor and the figures import (TfrmMapa_editor.cpp).
+    void cmdEdicaoClick();
+    void imgTituloDblClick();
+    void ImportarDadosEstados();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

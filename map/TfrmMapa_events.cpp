@@ -71,6 +71,7 @@ bool TfrmMapa::eventFilter(QObject* watched, QEvent* event) {
         }
         if (w == imgTitulo) {
             if (type == QEvent::MouseButtonRelease && w->rect().contains(e->position().toPoint())) selectionReset();
+            if (type == QEvent::MouseButtonDblClick) imgTituloDblClick();
             return;
         }
         const bool own = onOwnSurface(w, e);

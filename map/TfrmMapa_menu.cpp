@@ -49,7 +49,7 @@ void TfrmMapa::createMenu() {
         {&cmdPosicoesDefault, "cmdPosicoesDefault", 154, "Posições originais", "posicoes.png", false,
          &TfrmMapa::cmdPosicoesDefaultClick},
         {&spdUrna, "spdUrna", 198, "URNA - Guarde seus votos", "urna.png", false, &TfrmMapa::spdUrnaClick},
-        {&cmdEdicao, "cmdEdicao", 238, "Editar Dados", "edicao.png", false, nullptr},
+        {&cmdEdicao, "cmdEdicao", 238, "Editar Dados", "edicao.png", false, &TfrmMapa::cmdEdicaoClick},
         {&spdBaixar, "spdBaixar", 274, "Verificar Versão", "baixar.png", false, &TfrmMapa::spdBaixarClick},
         {&spdInfo, "spdInfo", 309, "Informações", "info.png", false, &TfrmMapa::spdInfoClick},
         {&spdSair, "spdSair", 345, "Sair", "sair.png", false, &TfrmMapa::spdSairClick},

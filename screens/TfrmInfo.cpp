@@ -86,7 +86,7 @@ void TfrmInfo::createControls() {
     lblVeluma->installEventFilter(this);
     lblVeluma->hide();
 
-    cmdVoltar2 = new ImageButton(assets::pictures::load("voltar.png", QSize(30, 30)), false, panel1);
+    cmdVoltar2 = new ImageButton(assets::pictures::load("voltar2.png", QSize(30, 30)), false, panel1);
     cmdVoltar2->setObjectName(QStringLiteral("cmdVoltar2"));
     cmdVoltar2->setGeometry(237, 358, 31, 31);
     cmdVoltar2->setToolTip(QStringLiteral("Fechar esta tela"));

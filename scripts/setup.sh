@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core fonts-liberation2 fonts-league-spartan
-          poppler-utils)
+          poppler-utils
+          chromium) # the report test reads the editor's HTML report in a real browser
 
 missing=()
 for p in "${packages[@]}"; do

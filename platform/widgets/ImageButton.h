@@ -2,7 +2,8 @@
 // A button drawn from pictures. A push button has one picture; a toggle button
 // has a strip of four (released, disabled, being clicked, held pressed), each
 // 30 pixels wide at x = 0, 32, 64, 96. A click on a toggle flips its pressed
-// state before `clicked` is emitted.
+// state before `clicked` is emitted. A push button's picture may hold a second
+// image at x = 32, shown while the button is disabled.
 
 #include <QAbstractButton>
 #include <QImage>

@@ -40,4 +40,11 @@ bool ask(QWidget* parent, const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+bool notice(QWidget* parent, const QString& caption, const QString& text) {
+    bool ok = false;
+    if (record({caption, text, QMessageBox::NoIcon}, &ok)) return ok;
+    QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
+    return box.exec() == QMessageBox::Ok;
+}
+
 } // namespace platform::msgbox

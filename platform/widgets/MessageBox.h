@@ -27,6 +27,8 @@ void inform(QWidget* parent, const QString& text, QMessageBox::Icon icon = QMess
 void error(QWidget* parent, const QString& text);
 // Question with Yes and No; true for Yes.
 bool ask(QWidget* parent, const QString& text);
+// Notice with OK and Cancel under a caption of its own; true for OK.
+bool notice(QWidget* parent, const QString& caption, const QString& text);
 
 // Test hook: record instead of showing. The newest recorder records; destroying it
 // gives the role back to the one before.

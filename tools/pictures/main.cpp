@@ -7,6 +7,7 @@
 // sheet of all of them at four times their size, on a grey ground, for looking
 // them over.
 #include "Buttons.h"
+#include "Editor.h"
 #include "Glyphs.h"
 #include "Panels.h"
 #include "Screens.h"
@@ -50,8 +51,11 @@ std::vector<std::pair<QString, QImage>> allPictures(const QImage& keymap) {
         {"baixar.png", pushButton(glyphs::globe)},
         {"info.png", pushButton(glyphs::info)},
         {"sair.png", pushButton(glyphs::power)},
-        {"voltar.png", pushButton(glyphs::cross)},
+        {"voltar2.png", pushButton(glyphs::cross)},
         {"abertura.png", splashPicture(keymap)},
+        {"imprimir.png", editorPrint()},
+        {"salvar.png", editorSave()},
+        {"voltar.png", editorClose()},
     };
 }
 

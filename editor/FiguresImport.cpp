@@ -1,0 +1,72 @@
+#include "editor/FiguresImport.h"
+
+#include <QFile>
+
+#include "editor/Figures.h"
+#include "storage/Database.h"
+#include "storage/Text.h"
+#include "storage/Transaction.h"
+
+namespace editor {
+
+namespace {
+
+std::string readWhole(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly))
+        throw ImportError("Não foi possível ler o arquivo \"" + path + "\": " + f.errorString().toStdString() +
+                          ". Nada foi importado.");
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw ImportError("Não foi possível ler o arquivo \"" + path + "\": " + f.errorString().toStdString() +
+                          ". Nada foi importado.");
+    return bytes.toStdString();
+}
+
+std::string lineRef(std::size_t n) { return "A linha " + std::to_string(n) + " do arquivo " + kFiguresFile; }
+
+storage::Param number(const std::vector<std::string>& fields, std::size_t at, std::size_t line, const char* what) {
+    const std::optional<storage::Param> p = decimalParam(fields[at]);
+    if (!p)
+        throw ImportError(lineRef(line) + " traz " + what + " \"" + storage::text::toWidget(fields[at]).toStdString() +
+                          "\", que não é um número. Nada foi importado.");
+    return *p;
+}
+
+} // namespace
+
+std::vector<std::string> lines(std::string_view text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        out.emplace_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) out.emplace_back(text.substr(start));
+    return out;
+}
+
+void importFigures(const std::string& programFolder) {
+    storage::Database db(programFolder + "veluma.db");
+    const std::string text = readWhole(programFolder + kFiguresFile);
+    storage::Transaction t(db);
+    std::size_t n = 0;
+    for (const std::string& line : lines(text)) {
+        ++n;
+        const std::vector<std::string> fields = storage::text::split(replaced(line, ',', '.'), '|');
+        if (fields.size() < 6)
+            throw ImportError(lineRef(n) + " tem " + std::to_string(fields.size()) +
+                              (fields.size() == 1 ? " campo" : " campos") +
+                              "; são necessários 6, separados por \"|\". Nada foi importado.");
+        const storage::Param pib = number(fields, 3, n, "o PIB");
+        const storage::Param population = number(fields, 4, n, "a população");
+        const storage::Param area = number(fields, 5, n, "a área");
+        db.execute("update ESTADO set pib=?, populacao=?, area=? where sigla=?",
+                   {pib, population, area, storage::text::utf8Encode(fields[0])});
+    }
+    t.commit();
+}
+
+} // namespace editor

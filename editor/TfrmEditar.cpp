@@ -1,0 +1,130 @@
+// The data editor: the form, its controls, the keys and leaving.
+#include "editor/TfrmEditar.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "assets/Pictures.h"
+#include "platform/widgets/Guard.h"
+#include "platform/widgets/ImageButton.h"
+#include "platform/widgets/MessageBox.h"
+
+namespace {
+
+QFont msSansSerif() {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(11);
+    return f;
+}
+
+} // namespace
+
+TfrmEditar::TfrmEditar(storage::Database& db, const app::folders::Folders& folders, QWidget* parent)
+    : QDialog(parent), m_db(db), m_folders(folders) {
+    setObjectName(QStringLiteral("frmEditar"));
+    setWindowTitle(QStringLiteral("VELUMA - Edição de Dados"));
+    setFont(msSansSerif());
+    setFixedSize(933, 600);
+    createControls();
+    // Key preview: the form sees every key before the control that holds the focus.
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+TfrmEditar::~TfrmEditar() = default;
+
+void TfrmEditar::createControls() {
+    grdUrna = new EditorGrid(this);
+    grdUrna->setObjectName(QStringLiteral("grdUrna"));
+    grdUrna->setGeometry(56, 5, 848, 548);
+    setUpGrid();
+
+    pnlMenu2 = new QFrame(this);
+    pnlMenu2->setObjectName(QStringLiteral("pnlMenu2"));
+    pnlMenu2->setGeometry(4, 50, 40, 127);
+    pnlMenu2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    pnlMenu2->setToolTip(QStringLiteral("Clique em uma das opções ou mova o mouse para fora"));
+    QPalette pal = pnlMenu2->palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    pnlMenu2->setPalette(pal);
+    pnlMenu2->setAutoFillBackground(true);
+
+    const struct {
+        ImageButton** button;
+        const char* name;
+        int top;
+        const char* hint;
+        const char* picture;
+        QSize size;
+        void (TfrmEditar::*click)();
+    } buttons[] = {
+        {&cmdImprimir, "cmdImprimir", 11, "Imprimir a Lista atual", "imprimir.png", {62, 30},
+         &TfrmEditar::cmdImprimirClick},
+        {&cmdSalvar, "cmdSalvar", 49, "Salvar a Lista atual", "salvar.png", {62, 30}, &TfrmEditar::cmdSalvarClick},
+        {&cmdVoltar, "cmdVoltar", 86, "Fechar esta tela", "voltar.png", {30, 30}, &TfrmEditar::cmdVoltarClick},
+    };
+    for (const auto& b : buttons) {
+        auto* btn = new ImageButton(assets::pictures::load(b.picture, b.size), false, pnlMenu2);
+        btn->setObjectName(QString::fromLatin1(b.name));
+        btn->setGeometry(5, b.top, 31, 31);
+        btn->setToolTip(QString::fromUtf8(b.hint));
+        *b.button = btn;
+        const auto click = b.click;
+        connect(btn, &QAbstractButton::clicked, this, [this, click] { guarded(this, [&] { (this->*click)(); }); });
+    }
+    cmdSalvar->setEnabled(false);
+}
+
+void TfrmEditar::FormCreate() {
+    // Centred on the screen, fractions dropped.
+    const QRect screen = this->screen()->geometry();
+    move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+
+    grdUrna->setColumnCount(editor::kColumns);
+    grdUrna->setRowCount(2);
+    const editor::Row header = editor::headerRow();
+    for (int c = 0; c < editor::kColumns; ++c) {
+        grdUrna->setColumnWidth(c, editor::columnLayout()[c].width);
+        // The keys of the save: zero wide, never drawn, never reached.
+        grdUrna->setColumnHidden(c, editor::columnLayout()[c].width == 0);
+        setCell(c, 0, header[c]);
+    }
+    guarded(this, [this] { CarregarGrade(); });
+}
+
+void TfrmEditar::cmdVoltarClick() {
+    grdUrna->commitOpenEditor();
+    if (cmdSalvar->isEnabled() && platform::msgbox::ask(this, QStringLiteral("Deseja salvar os dados ?")) && !save())
+        return; // the save's error was shown; the editor stays open with the edits
+    m_leaving = true;
+    QDialog::reject();
+}
+
+void TfrmEditar::reject() {
+    if (m_leaving)
+        QDialog::reject();
+    else
+        guarded(this, [this] { cmdVoltarClick(); });
+}
+
+bool TfrmEditar::FormKeyDown(int key, Qt::KeyboardModifiers) {
+    if (key != Qt::Key_Escape) return false;
+    cmdVoltarClick();
+    return true;
+}
+
+bool TfrmEditar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != this) return false;
+    // A key travels from the focused control up to its parents: take it once, at the start.
+    QWidget* focus = QApplication::focusWidget();
+    if (watched != (focus && focus->window() == this ? focus : this)) return false;
+    auto* k = static_cast<QKeyEvent*>(event);
+    bool used = false;
+    guarded(this, [&] { used = FormKeyDown(k->key(), k->modifiers()); });
+    return used;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The editor's report: the visible columns of the editor's grid as they stand,
+// unsaved edits included.
+
+#include "editor/Grid.h"
+#include "reports/HtmlReport.h"
+
+namespace reports {
+
+inline constexpr const char* kEditorReportFile = "Dados_Veluma.html";
+inline constexpr const char* kEditorReportTitle = "VELUMA -  data:";
+
+// Grid columns 0 to 7 with their header texts from row 0; rows 1 to the last.
+ListReport editorReport(const editor::Grid& grid);
+
+} // namespace reports

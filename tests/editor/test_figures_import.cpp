@@ -1,0 +1,151 @@
+// The figures import: the pipe file of the program folder into its veluma.db, in one
+// transaction, every failure storing nothing.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "editor/FiguresImport.h"
+#include "storage/Database.h"
+#include "tests/editor/EditorFixture.h"
+#include "tests/support/TestSupport.h"
+
+using editortest::snapshot;
+
+namespace {
+
+void writeFile(const testsupport::DbCopy& copy, const std::string& bytes) {
+    QDir(QString::fromStdString(copy.folder())).mkpath(QStringLiteral("Outros"));
+    QFile f(QString::fromStdString(copy.folder() + editor::kFiguresFile));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+std::string figures(const testsupport::DbCopy& copy, const char* sigla) {
+    return testsupport::valueSql(copy.path(), std::string("select quote(pib)||' '||quote(populacao)||' '||"
+                                                           "quote(area) from ESTADO where sigla='") + sigla + "'");
+}
+
+std::string importError(const testsupport::DbCopy& copy) {
+    try {
+        editor::importFigures(copy.folder());
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+TEST(FiguresImport, LinesEndInAnyBreak) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(editor::lines(""), V{});
+    EXPECT_EQ(editor::lines("a"), V{"a"});
+    EXPECT_EQ(editor::lines("a\r\nb\nc\rd"), (V{"a", "b", "c", "d"}));
+    EXPECT_EQ(editor::lines("a\r\n"), V{"a"});
+    EXPECT_EQ(editor::lines("a\n\nb\n"), (V{"a", "", "b"}));
+    EXPECT_EQ(editor::lines("\r\n"), V{""});
+    EXPECT_EQ(editor::lines("a\r\rb"), (V{"a", "", "b"}));
+}
+
+TEST(FiguresImport, SetsTheFiguresOfTheListedUnits) {
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* sigla;
+        const char* figures; // quote(pib) quote(populacao) quote(area)
+    } cases[] = {
+        {"commas are decimal points", "SP|x|y|1234,5|100|248,2\r\n", "SP", "1234.5 100 248.2"},
+        {"points too, any line ending, fields after 5 unused", "AM|||131531038|3941613|1559255.881|z|w\rSP|a|b|1|2|3\n",
+         "AM", "131531038 3941613 1559255.881"},
+        {"the last line of several", "AM|||1|1|1\nSP|a|b|7|8|9.5", "SP", "7 8 9.5"},
+        {"a later line for the same unit wins", "SP|||1|1|1\nSP|||2|2|2\n", "SP", "2 2 2.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::DbCopy copy;
+        writeFile(copy, c.file);
+        EXPECT_EQ(importError(copy), "");
+        EXPECT_EQ(figures(copy, c.sigla), c.figures);
+    }
+}
+
+TEST(FiguresImport, SiglasThatMatchNoUnitChangeNothing) {
+    for (const char* file : {"XX|||1|2|3\n", "sp|||1|2|3\n", "SP |||1|2|3\n", ""}) {
+        SCOPED_TRACE(file);
+        testsupport::DbCopy copy;
+        writeFile(copy, file);
+        const std::string before = snapshot(copy.path());
+        EXPECT_EQ(importError(copy), "");
+        EXPECT_EQ(snapshot(copy.path()), before);
+    }
+}
+
+TEST(FiguresImport, FailuresStoreNothing) {
+    struct Case {
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"SP|||1|2|3\n\nAM|||1|2|3\n",
+         "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv tem 1 campo; são necessários 6, separados por "
+         "\"|\". Nada foi importado."},
+        {"SP|||1|2|3\nAM|||1|2\n",
+         "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv tem 5 campos; são necessários 6, separados por "
+         "\"|\". Nada foi importado."},
+        {"SP|||1.234.567|2|3\n",
+         "A linha 1 do arquivo Outros/Estados_dados_atualizados.csv traz o PIB \"1.234.567\", que não é um número. "
+         "Nada foi importado."},
+        {"SP|||1|dois|3\n",
+         "A linha 1 do arquivo Outros/Estados_dados_atualizados.csv traz a população \"dois\", que não é um número. "
+         "Nada foi importado."},
+        {"SP|||1|2|\n",
+         "A linha 1 do arquivo Outros/Estados_dados_atualizados.csv traz a área \"\", que não é um número. "
+         "Nada foi importado."},
+        {"SP|||1|2|\xe1rea\n",
+         "A linha 1 do arquivo Outros/Estados_dados_atualizados.csv traz a área \"área\", que não é um número. "
+         "Nada foi importado."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        testsupport::DbCopy copy;
+        writeFile(copy, c.file);
+        const std::string before = snapshot(copy.path());
+        EXPECT_EQ(importError(copy), c.message);
+        EXPECT_EQ(snapshot(copy.path()), before);
+    }
+}
+
+TEST(FiguresImport, AMissingFileOrDatabaseOrTableStoresNothing) {
+    {
+        testsupport::DbCopy copy;
+        const std::string before = snapshot(copy.path());
+        EXPECT_EQ(importError(copy).rfind("Não foi possível ler o arquivo \"" + copy.folder() +
+                                              "Outros/Estados_dados_atualizados.csv\"",
+                                          0),
+                  0u);
+        EXPECT_EQ(snapshot(copy.path()), before);
+    }
+    {
+        testsupport::DbCopy copy;
+        writeFile(copy, "SP|||1|2|3\n");
+        QFile::remove(QString::fromStdString(copy.path()));
+        EXPECT_EQ(importError(copy).rfind("Failed to open database", 0), 0u);
+    }
+    {
+        testsupport::DbCopy copy;
+        writeFile(copy, "SP|||1|2|3\n");
+        copy.exec("drop table ESTADO");
+        EXPECT_EQ(importError(copy).rfind("Error executing SQL", 0), 0u);
+    }
+    {
+        // Another program writing the database: the import fails and stores nothing.
+        testsupport::DbCopy copy;
+        writeFile(copy, "SP|||1|2|3\n");
+        const std::string before = snapshot(copy.path());
+        testsupport::RawSql other(copy.path());
+        other.exec("begin immediate");
+        EXPECT_NE(importError(copy).find("database is locked"), std::string::npos);
+        other.exec("rollback");
+        EXPECT_EQ(snapshot(copy.path()), before);
+    }
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+// The editor's report as a real browser reads it: headless Chromium loads the written
+// file and hands back its document, in which the accented headers and names must read
+// as they were typed and the 27 units must all be rows of the table.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "editor/GridLoad.h"
+#include "reports/EditorReport.h"
+#include "storage/Database.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+// The document Chromium built from the file, serialised as UTF-8.
+std::string renderedDom(const QString& file) {
+    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    if (chromium.isEmpty()) {
+        ADD_FAILURE() << "chromium is not installed (scripts/setup.sh installs it)";
+        return {};
+    }
+    QTemporaryDir profile;
+    QProcess p;
+    p.setProgram(chromium);
+    p.setArguments({"--no-sandbox", "--headless", "--disable-gpu", "--no-first-run",
+                    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                    "--user-data-dir=" + profile.path(), "--dump-dom", QUrl::fromLocalFile(file).toString()});
+    p.start();
+    if (!p.waitForFinished(180000)) {
+        p.kill();
+        p.waitForFinished();
+        ADD_FAILURE() << "chromium did not finish";
+        return {};
+    }
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return p.readAllStandardOutput().toStdString();
+}
+
+int count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(ReportInABrowser, AccentsReadCorrectlyAndEveryUnitIsARow) {
+    testsupport::LocaleGuard locale(testsupport::ptBR());
+    testsupport::DbCopy copy;
+    copy.exec("update ESTADO set nome='São Paulo' where sigla='SP';"
+              "update ESTADO set nome='Ceará' where sigla='CE';"
+              "update POLITICO set nome='João Ávila' where codigo_cargo=2 and codigo_estado=35;"
+              "update POLITICO set nome='Ana <Bê> & Cia' where codigo_cargo=2 and codigo_estado=23;");
+    editor::Grid grid{editor::headerRow()};
+    {
+        storage::Database db(copy.path());
+        editor::loadGrid(db, grid);
+    }
+    const reports::ListReport report = reports::editorReport(grid);
+    QTemporaryDir dir;
+    ASSERT_TRUE(reports::writeReplacing(dir.path().toStdString() + "/", report.fileName,
+                                        reports::document(report, "14/12/2010")));
+    const std::string dom = renderedDom(dir.filePath("Dados_Veluma.html"));
+    ASSERT_FALSE(dom.empty());
+    EXPECT_EQ(count(dom, "VELUMA -  data:14/12/2010"), 1);
+    for (const char* text : {"<td class=\"tit1\"> Estado</td>", "<td class=\"tit1\"> Área</td>",
+                             "<td class=\"tit1\"> População</td>", "<td class=\"tit1\"> PIB (mil)</td>",
+                             "<td class=\"dados1\"> São Paulo</td>", "<td class=\"dados1\"> Ceará</td>",
+                             "<td class=\"dados1\">João Ávila</td>", "<td class=\"dados1\">Ana &lt;Bê&gt; &amp; Cia</td>"})
+        EXPECT_EQ(count(dom, text), 1) << text;
+    EXPECT_EQ(count(dom, "<tr class=\"LinhaImpar\">"), 14);
+    EXPECT_EQ(count(dom, "<tr class=\"LinhaPar\">"), 13);
+    EXPECT_EQ(count(dom, "<td class=\"dados3\">"), 27 * 3);
+    // Nothing was read as a replacement character.
+    EXPECT_EQ(dom.find("\xEF\xBF\xBD"), std::string::npos);
+}
+
+} // namespace
