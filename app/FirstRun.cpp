@@ -74,8 +74,8 @@ bool renameNoReplace(const std::string& from, const std::string& to) {
 }
 
 Result failure(const std::string& pristine, const std::string& target, int error) {
-    return {Outcome::Failed, "Não foi possível copiar o banco de dados \"" + pristine + "\" para \"" + target +
-                                 "\".\n" + std::strerror(error)};
+    return {Outcome::Failed, "Não foi possível copiar o banco de dados \"" + pristine + "\" para \"" +
+                                 target + "\".\n" + std::strerror(error)};
 }
 
 bool exists(const std::string& path) {

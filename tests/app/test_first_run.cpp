@@ -12,7 +12,9 @@ namespace {
 
 using app::firstrun::Outcome;
 
-std::string str(const QString& s) { return s.toStdString(); }
+std::string str(const QString& s) {
+    return s.toStdString();
+}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).path());
@@ -29,11 +31,14 @@ QByteArray readFile(const QString& path) {
 // Bytes that differ from one position to the next and span several read buffers.
 QByteArray pattern(int size) {
     QByteArray b(size, '\0');
-    for (int i = 0; i < size; ++i) b[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+    for (int i = 0; i < size; ++i)
+        b[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
     return b;
 }
 
-QStringList entries(const QString& dir) { return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+QStringList entries(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
 
 class FirstRunTest : public ::testing::Test {
 protected:
@@ -54,7 +59,8 @@ TEST(PristinePath, LiesInTheShareFolderBesideTheExecutablesFolder) {
         {"/opt/veluma/bin/", "/opt/veluma/share/veluma/veluma.db"},
         {"/home/zé silva/.local/bin/", "/home/zé silva/.local/share/veluma/veluma.db"},
     };
-    for (const auto& [program, want] : cases) EXPECT_EQ(app::firstrun::pristinePath(program), want) << program;
+    for (const auto& [program, want] : cases)
+        EXPECT_EQ(app::firstrun::pristinePath(program), want) << program;
 }
 
 TEST_F(FirstRunTest, CopiesThePristineDatabaseWholeAndLeavesNoTemporaryFile) {
