@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veluma"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Veluma")); // the menu entry's name
     // Without a regional format of the user's own (the C locale), numbers follow
     // the program's language.
     if (QLocale::system().language() == QLocale::C)
