@@ -34,8 +34,9 @@ void specialFolder(int kind, std::string& out) {
     case 9: out = location(QStandardPaths::GenericDataLocation); break;
     case 6: break;
     case 7: {
-        const std::string t = QDir::homePath().toStdString() + "/Templates";
-        if (isDirectory(t)) out = t;
+        // The XDG user folder (~/Modelos on a Portuguese desktop, ~/Templates by default).
+        const std::string t = location(QStandardPaths::TemplatesLocation);
+        if (!t.empty() && isDirectory(t)) out = t;
         break;
     }
     }

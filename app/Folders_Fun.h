@@ -11,7 +11,7 @@
 //   4 documents                  -> the XDG documents folder
 //   5 user's application data    -> the XDG data folder ($XDG_DATA_HOME, ~/.local/share)
 //   6 favourites                 -> none (empty): the desktop has no such folder
-//   7 templates                  -> the XDG templates folder (~/Templates) when it exists
+//   7 templates                  -> the XDG templates user folder (XDG_TEMPLATES_DIR) when it exists
 //   9 all users' application data -> the user's XDG data folder, since no shared
 //                                    location is writable by a normal user here
 

@@ -2,7 +2,7 @@
 -- Numeric columns use the type names INTEGER and REAL, so the storage layer hands them back
 -- as numbers in the user's locale.
 
--- One row per federative unit. pib is in R$ 1.000; the screens divide it by 1000 (R$ milhões).
+-- One row per federative unit. pib is in reais; the screens divide it by 1000 (R$ mil).
 CREATE TABLE ESTADO (
   codigo_estado INTEGER PRIMARY KEY,
   sigla TEXT NOT NULL,
@@ -88,34 +88,34 @@ INSERT INTO CARGO (codigo,nome) VALUES (6,'Deputado Estadual');
 INSERT INTO CARGO (codigo,nome) VALUES (7,'Deputado Distrital');
 INSERT INTO CARGO (codigo,nome) VALUES (8,'Vereador');
 
--- Federative units: population Censo 2022, area km², PIB 2021 in R$ 1.000.
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (11,'RO','Rondônia',1581196,237754.172,58170096);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (12,'AC','Acre',830018,164173.429,21374440);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (13,'AM','Amazonas',3941613,1559255.881,131531038);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (14,'RR','Roraima',636707,223644.530,18202579);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (15,'PA','Pará',8120131,1245870.704,262904979);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (16,'AP','Amapá',733759,142470.762,20099851);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (17,'TO','Tocantins',1511460,277423.627,51780764);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (21,'MA','Maranhão',6776699,329651.496,124980720);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (22,'PI','Piauí',3271199,251755.481,64028303);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (23,'CE','Ceará',8794957,148894.447,194884802);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (24,'RN','Rio Grande do Norte',3302729,52809.599,80180733);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (25,'PB','Paraíba',3974687,56467.242,77470331);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (26,'PE','Pernambuco',9058931,98067.877,220813522);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (27,'AL','Alagoas',3127683,27830.661,76265620);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (28,'SE','Sergipe',2210004,21938.188,51861397);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (29,'BA','Bahia',14141626,564760.429,352617852);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (31,'MG','Minas Gerais',20539989,586513.983,857593214);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (32,'ES','Espírito Santo',3833712,46074.448,186336505);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (33,'RJ','Rio de Janeiro',16055174,43750.425,949300770);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (35,'SP','São Paulo',44411238,248219.485,2719751231);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (41,'PR','Paraná',11444380,199298.981,549973062);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (42,'SC','Santa Catarina',7610361,95730.690,428570889);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (43,'RS','Rio Grande do Sul',10882965,281707.151,581283677);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (50,'MS','Mato Grosso do Sul',2757013,357142.082,142203766);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (51,'MT','Mato Grosso',3658649,903208.361,233390203);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (52,'GO','Goiás',7056495,340242.859,269627874);
-INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (53,'DF','Distrito Federal',2817381,5760.784,286943782);
+-- Federative units: population Censo 2022, area km², PIB 2021 in reais (IBGE's R$ 1.000 x 1000).
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (11,'RO','Rondônia',1581196,237754.172,58170096000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (12,'AC','Acre',830018,164173.429,21374440000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (13,'AM','Amazonas',3941613,1559255.881,131531038000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (14,'RR','Roraima',636707,223644.530,18202579000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (15,'PA','Pará',8120131,1245870.704,262904979000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (16,'AP','Amapá',733759,142470.762,20099851000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (17,'TO','Tocantins',1511460,277423.627,51780764000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (21,'MA','Maranhão',6776699,329651.496,124980720000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (22,'PI','Piauí',3271199,251755.481,64028303000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (23,'CE','Ceará',8794957,148894.447,194884802000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (24,'RN','Rio Grande do Norte',3302729,52809.599,80180733000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (25,'PB','Paraíba',3974687,56467.242,77470331000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (26,'PE','Pernambuco',9058931,98067.877,220813522000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (27,'AL','Alagoas',3127683,27830.661,76265620000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (28,'SE','Sergipe',2210004,21938.188,51861397000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (29,'BA','Bahia',14141626,564760.429,352617852000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (31,'MG','Minas Gerais',20539989,586513.983,857593214000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (32,'ES','Espírito Santo',3833712,46074.448,186336505000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (33,'RJ','Rio de Janeiro',16055174,43750.425,949300770000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (35,'SP','São Paulo',44411238,248219.485,2719751231000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (41,'PR','Paraná',11444380,199298.981,549973062000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (42,'SC','Santa Catarina',7610361,95730.690,428570889000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (43,'RS','Rio Grande do Sul',10882965,281707.151,581283677000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (50,'MS','Mato Grosso do Sul',2757013,357142.082,142203766000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (51,'MT','Mato Grosso',3658649,903208.361,233390203000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (52,'GO','Goiás',7056495,340242.859,269627874000);
+INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES (53,'DF','Distrito Federal',2817381,5760.784,286943782000);
 
 -- Capitals (importancia "C").
 INSERT INTO CIDADE (codigo,nome,codigo_estado,importancia) VALUES (1100205,'Porto Velho',11,'C');

@@ -1,5 +1,8 @@
 #include "map/Bars.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "map/UnitData.h"
 #include "map/UnitTable.h"
 #include "storage/Database.h"
@@ -16,8 +19,17 @@ Totals readTotals(storage::Database& db) {
 }
 
 int grow(int height, double figure, float total) {
-    const int h = height + map::unitmap::roundHalfEven(figure / total * kFull);
-    return h > kFull ? kFull : h;
+    const double share = figure / total * kFull;
+    if (!(total > 0) || std::isnan(share)) return height;
+    // Bounded in floating point first: a huge share must not overflow the integer.
+    const double h = height + std::nearbyint(std::clamp(share, -2.0 * kFull, 2.0 * kFull));
+    return static_cast<int>(std::clamp(h, 0.0, double(kFull)));
+}
+
+float addToSum(float sum, double figure) {
+    // The extended type holds the exact sum of a float and a double of the sizes
+    // the program adds, so the result is rounded once, to single precision.
+    return static_cast<float>(static_cast<long double>(sum) + figure);
 }
 
 } // namespace map::bars

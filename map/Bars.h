@@ -19,14 +19,19 @@ inline constexpr const char* kTotalsSql =
     "select sum(populacao) as p,sum(area) as a,sum(pib) as pi from ESTADO where codigo_estado<>0";
 
 struct Totals {
-    std::array<float, 3> v{180000000.0f, 2000000.0f, 999999.0f}; // population, area, PIB (R$ milhões)
+    std::array<float, 3> v{180000000.0f, 2000000.0f, 999999.0f}; // population, area, PIB (PIB in R$ mil)
 };
 
 // Sums of ESTADO over every unit with a code. Throws storage::numbers::ParseError on an empty sum.
 Totals readTotals(storage::Database& db);
 
-// The height after adding a figure: height + round(figure / total * 201), at most 201.
+// The height after adding a figure: height + round(figure / total * 201), kept
+// within 0..201. A total that is not above zero adds nothing.
 int grow(int height, double figure, float total);
+
+// The single-precision sum after adding a figure: one rounding of the exact sum,
+// never a rounding of the figure first.
+float addToSum(float sum, double figure);
 
 struct Running {
     std::array<int, 3> heights{};

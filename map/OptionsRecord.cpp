@@ -40,6 +40,12 @@ bool recordChar(char c) {
 
 int clampSizeSteps(int steps) { return std::clamp(steps, kMinSizeSteps, kMaxSizeSteps); }
 
+int maxSizeStepsOn(QSize screen) {
+    const int byWidth = (4 * screen.width() - 633) / 17;
+    const int byHeight = (4 * screen.height() - 600) / 16;
+    return std::clamp(std::min(byWidth, byHeight), 0, kMaxSizeSteps);
+}
+
 Options formDefaults() {
     Options o;
     o.pos[Regioes] = QPoint(130, 390);

@@ -27,6 +27,10 @@ inline constexpr std::size_t kRecordLength = 40;
 
 int clampSizeSteps(int steps);
 
+// The largest size-step count on a screen of `screen` pixels: the map is never
+// more than four times the screen in either direction (and never beyond kMaxSizeSteps).
+int maxSizeStepsOn(QSize screen);
+
 struct Options {
     bool clickMode = false;
     bool locked = true;

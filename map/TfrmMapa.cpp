@@ -11,6 +11,8 @@
 #include "app/FirstRun.h"
 #include "assets/Pictures.h"
 #include "platform/FloodFill.h"
+#include "platform/widgets/Background.h"
+#include "platform/widgets/FitLabel.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/ImageButton.h"
@@ -34,13 +36,6 @@ QFont formFont(bool bold = false) {
     f.setBold(bold);
     if (QFontInfo(f).family() != f.family()) f.setStretch(QFont::SemiCondensed);
     return f;
-}
-
-void setBackground(QWidget* w, QColor c) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, c);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
 }
 
 QFrame* makePanel(QWidget* parent, const char* name, QRect geometry, QColor colour) {
@@ -104,15 +99,15 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
     m_region = 0;
     imgMapa1->move(0, 0);
     imgMapa2->move(0, 0);
-    for (QLabel* l : {lbla, lblp, lblPi, lblFTP})
-        l->clear();
+    for (FitLabel* l : sumLabel) l->clearText();
+    lblFTP->clear();
     m_menuPinned = false;
     m_clickMode = false;
 
     int steps = 0;
     guarded(this, [&] { steps = optionsLoad(); });
     sizeStep(steps);
-    Panel1->lower();
+    keepBehind();
     qApp->installEventFilter(this);
 }
 
@@ -131,6 +126,8 @@ void TfrmMapa::createControls() {
     lblFTP->setObjectName(QStringLiteral("lblFTP"));
     lblFTP->setGeometry(296, 32, 73, 24);
     lblFTP->setStyleSheet(QStringLiteral("color: rgb(202, 232, 255); background: black;"));
+    // It only carries the border colour: it must never catch the pointer.
+    lblFTP->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     imgCapi = makeImage(this, "imgCapi", {73, 296, 4, 4}, m_marker);
     imgCapi->hide();
@@ -142,17 +139,38 @@ void TfrmMapa::createControls() {
     createMenu();
 }
 
-QLabel* TfrmMapa::makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y,
-                            QColor colour, bool bold) {
-    auto* l = new QLabel(text, parent);
+namespace {
+
+void styleLabel(QLabel* l, const char* name, QColor colour, bool bold) {
     l->setObjectName(QString::fromLatin1(name));
     l->setFont(formFont(bold));
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, colour);
     l->setPalette(pal);
+}
+
+} // namespace
+
+QLabel* TfrmMapa::makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y,
+                            QColor colour, bool bold) {
+    auto* l = new QLabel(text, parent);
+    styleLabel(l, name, colour, bold);
     l->move(x, y);
     l->adjustSize();
     return l;
+}
+
+FitLabel* TfrmMapa::makeFitLabel(QWidget* parent, const char* name, QRect home) {
+    auto* l = new FitLabel(parent);
+    styleLabel(l, name, Qt::white, false);
+    l->setHome(home);
+    return l;
+}
+
+void TfrmMapa::keepBehind() {
+    pnlMapas->lower();
+    lblFTP->lower();
+    Panel1->lower();
 }
 
 void TfrmMapa::createMap() {
@@ -221,13 +239,15 @@ void TfrmMapa::createDados() {
         {&lblGovernador, "lblGovernador", {80, 24, 169, 13}},
         {&lblCapita, "lblCapita", {56, 48, 217, 13}},
         {&lblPrefeito, "lblPrefeito", {56, 64, 193, 13}},
-        {&lblPartidoGov, "lblPartidoGov", {260, 24, 49, 13}},
-        {&lblPartidoPref, "lblPartidoPref", {260, 64, 49, 13}},
     };
     for (const Fixed& f : fixed) {
         *f.label = makeLabel(pnlDados2, f.name, QStringLiteral("xxx"), 0, 0, Qt::white, false);
         (*f.label)->setGeometry(f.geometry);
     }
+    // The party labels show a long abbreviation whole.
+    lblPartidoGov = makeFitLabel(pnlDados2, "lblPartidoGov", {260, 24, 49, 13});
+    lblPartidoPref = makeFitLabel(pnlDados2, "lblPartidoPref", {260, 64, 49, 13});
+    for (FitLabel* l : {lblPartidoGov, lblPartidoPref}) l->setText(QStringLiteral("xxx"));
     imgMover2 =
         makeImage(pnlDados2, "imgMover2", {296, 72, 20, 20}, assets::pictures::load("mover.png", QSize(20, 20)));
     pnlDados2->hide();
@@ -270,8 +290,7 @@ void TfrmMapa::createBarras() {
     static const char* const sumNames[] = {"lblp", "lbla", "lblPi"};
     static const QRect sumGeometry[] = {{8, 232, 73, 17}, {88, 232, 57, 17}, {152, 232, 57, 17}};
     for (int i = 0; i < 3; ++i) {
-        sumLabel[i] = makeLabel(pnlBarras, sumNames[i], QString(), 0, 0, Qt::white, false);
-        sumLabel[i]->setGeometry(sumGeometry[i]);
+        sumLabel[i] = makeFitLabel(pnlBarras, sumNames[i], sumGeometry[i]);
         sumLabel[i]->setAlignment(Qt::AlignCenter);
         setBackground(sumLabel[i], QColor(128, 128, 128));
     }

@@ -12,11 +12,13 @@
 #include "app/Folders_Fun.h"
 #include "map/Bars.h"
 #include "map/OptionsRecord.h"
+#include "map/Selection.h"
 #include "map/UnitData.h"
 #include "map/UnitTable.h"
 
 class QFrame;
 class QLabel;
+class FitLabel;
 class ImageBox;
 class ImageButton;
 namespace storage {
@@ -43,12 +45,12 @@ public:
     const app::folders::Folders& folderValues() const { return m_folders; }
     const map::unitmap::UnitTable& unitTable() const { return m_units; }
     const map::bars::Totals& totals() const { return m_totals; }
-    const map::bars::Running& running() const { return m_bars; }
+    const map::bars::Running& running() const { return m_selection.running(); }
     const map::unitdata::Figures& figures(int slot) const { return m_figures[slot]; }
     int highlightedUnit() const { return m_unit; }     // 0 = none
     int highlightedRegion() const { return m_region; } // 0 = none
-    int selectionCount() const { return m_count; }
-    bool selected(int point) const { return m_selected[point]; }
+    int selectionCount() const { return m_selection.count(); }
+    bool selected(int point) const { return m_selection.selected(point); }
     bool clickMode() const { return m_clickMode; }
     bool sumMode() const { return m_sumMode; }
     bool layoutLocked() const { return m_locked; }
@@ -100,6 +102,8 @@ private:
     void createBarras();
     QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, QColor colour,
                       bool bold);
+    FitLabel* makeFitLabel(QWidget* parent, const char* name, QRect home);
+    void keepBehind(); // the title strip and lblFTP beneath every panel, the map beneath the other panels
     void colourRegions();
     void showDataPanel(const map::unitdata::Panel& p);
     void setBar(int bar, int top, int height);
@@ -156,8 +160,8 @@ public:
     QLabel* lblGovernador = nullptr;
     QLabel* lblCapita = nullptr;
     QLabel* lblPrefeito = nullptr;
-    QLabel* lblPartidoGov = nullptr;
-    QLabel* lblPartidoPref = nullptr;
+    FitLabel* lblPartidoGov = nullptr;
+    FitLabel* lblPartidoPref = nullptr;
     ImageBox* imgMover2 = nullptr;
 
     QFrame* pnlBarras = nullptr;
@@ -168,10 +172,10 @@ public:
     QFrame* lblPib = nullptr;
     std::array<QFrame*, 3> bar{};       // lblPop, lblArea, lblPib
     std::array<QWidget*, 3> barFrame{}; // lblPop2, lblArea2, lblPib2 (hidden)
-    QLabel* lblp = nullptr;
-    QLabel* lbla = nullptr;
-    QLabel* lblPi = nullptr;
-    std::array<QLabel*, 3> sumLabel{}; // lblp, lbla, lblPi
+    FitLabel* lblp = nullptr;
+    FitLabel* lbla = nullptr;
+    FitLabel* lblPi = nullptr;
+    std::array<FitLabel*, 3> sumLabel{}; // lblp, lbla, lblPi
     QLabel* lblSelecionados = nullptr;
     ImageBox* imgMover3 = nullptr;
 
@@ -190,14 +194,12 @@ private:
     std::array<bool, map::unitmap::kPoints + 1> m_painted{}; // region may hold more than the base colour
 
     map::bars::Totals m_totals;
-    map::bars::Running m_bars;
     std::array<map::unitdata::Figures, map::unitmap::kPoints + 1> m_figures{};
 
     QPoint m_pointer;
     int m_unit = 0;   // highlighted slot, 0 = none
     int m_region = 0; // highlighted region, 0 = none
-    std::array<bool, map::unitmap::kPoints + 1> m_selected{};
-    int m_count = 0;
+    map::Selection m_selection;
 
     bool m_clickMode = false;
     bool m_sumMode = false;

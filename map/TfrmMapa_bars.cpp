@@ -4,6 +4,7 @@
 #include <QRegion>
 
 #include "map/TfrmMapa.h"
+#include "platform/widgets/FitLabel.h"
 #include "platform/widgets/ImageBox.h"
 #include "storage/Database.h"
 #include "storage/Numbers.h"
@@ -24,13 +25,13 @@ namespace {
 
 // An office holder's name with its title and party label: title and party show
 // only with a name. Returns whether they show.
-bool showHolder(QLabel* title, QLabel* name, QLabel* party, const std::string& holder, const std::string& sigla,
+bool showHolder(QLabel* title, QLabel* name, FitLabel* party, const std::string& holder, const std::string& sigla,
                 const std::string& partyName) {
     name->setText(storage::text::toWidget(holder));
     const bool shown = !holder.empty();
     title->setVisible(shown);
     party->setVisible(shown);
-    party->setText(storage::text::toWidget(sigla));
+    party->setFittingText(storage::text::toWidget(sigla));
     party->setToolTip(storage::text::toWidget(partyName));
     return shown;
 }
@@ -52,65 +53,37 @@ void TfrmMapa::nationalTotalsReload() {
     m_totals = map::bars::readTotals(*m_db);
 }
 
-namespace {
-
-// A sum that is wider than its label is shown a little smaller rather than cut.
-void setFitting(QLabel* l, const QString& text) {
-    QFont f = l->font();
-    f.setPixelSize(11);
-    while (f.pixelSize() > 8 && QFontMetrics(f).horizontalAdvance(text) > l->width() - 2)
-        f.setPixelSize(f.pixelSize() - 1);
-    l->setFont(f);
-    l->setText(text);
-}
-
-} // namespace
-
 void TfrmMapa::setBar(int i, int top, int height) {
     bar[i]->setGeometry(bar[i]->x(), top, bar[i]->width(), height);
 }
 
 void TfrmMapa::barUpdate(int s) {
     if (!m_dbAvailable) return;
-    if (!m_sumMode) m_bars.zero();
-    if (!m_selected[s]) {
+    if (!m_sumMode) m_selection.zeroRunning();
+    if (!m_selection.selected(s)) {
         const map::unitdata::Figures& f = m_figures[s];
         if (f.pib == 0 || f.area == 0 || f.population == 0) unitDataRead(s, false);
-        const double figure[3] = {m_figures[s].population, m_figures[s].area, m_figures[s].pib};
-        for (int i = 0; i < 3; ++i) {
-            int& h = m_bars.heights[i];
-            h = map::bars::grow(h, figure[i], m_totals.v[i]);
-            setBar(i, barFrame[i]->y() + map::bars::kFull - h, h);
-            m_bars.sums[i] += static_cast<float>(figure[i]);
-            setFitting(sumLabel[i], storage::numbers::grouped(m_bars.sums[i], i == map::bars::kPib ? 2 : 0));
-        }
-        // The panel at once: what can have changed in it, that is the bar columns
-        // with their tracks and the sums under them.
+        const std::array<double, 3> figures = {m_figures[s].population, m_figures[s].area, m_figures[s].pib};
+        m_selection.add(s, figures, m_totals, m_sumMode);
         QRegion changed;
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
+            const int h = m_selection.shownHeight(i);
+            setBar(i, barFrame[i]->y() + map::bars::kFull - h, h);
+            sumLabel[i]->setFittingText(
+                storage::numbers::grouped(m_selection.running().sums[i], i == map::bars::kPib ? 2 : 0));
+            // What can have changed: the bar column with its track, and the sum under it.
             changed += QRect(bar[i]->x(), barFrame[i]->y(), imgGrafico[i]->geometry().right() - bar[i]->x() + 1,
                              map::bars::kFull) |
-                       sumLabel[i]->geometry();
-        pnlBarras->repaint(changed);
-        if (m_sumMode) {
-            m_selected[s] = true;
-            ++m_count;
-            if (m_count == 26) {
-                for (int i : {map::bars::kPib, map::bars::kPop}) {
-                    setBar(i, barFrame[i]->y(), map::bars::kFull);
-                    bar[i]->repaint();
-                }
-            }
-        } else {
-            m_count = 1;
+                       sumLabel[i]->home() | sumLabel[i]->geometry();
         }
+        pnlBarras->repaint(changed);
     }
-    lblSelecionados->setText(QStringLiteral("Estados: ") + QString::number(m_count));
+    lblSelecionados->setText(QStringLiteral("Estados: ") + QString::number(m_selection.count()));
     lblSelecionados->adjustSize();
 }
 
 void TfrmMapa::barReset() {
     for (int i = 0; i < 3; ++i) setBar(i, barFrame[i]->y() + 200, 1);
-    m_bars.zero();
-    for (QLabel* l : {lbla, lblp, lblPi}) l->clear();
+    m_selection.zeroRunning();
+    for (FitLabel* l : sumLabel) l->clearText();
 }

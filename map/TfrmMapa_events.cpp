@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "map/TfrmMapa.h"
+#include "platform/Keys.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageBox.h"
 
@@ -26,7 +27,7 @@ bool TfrmMapa::eventFilter(QObject* watched, QEvent* event) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
         if (watched == target) {
             auto* k = static_cast<QKeyEvent*>(event);
-            guarded(this, [&] { FormKeyDown(k->key(), k->modifiers()); });
+            guarded(this, [&] { FormKeyDown(platform::keys::keyOf(*k), k->modifiers()); });
         }
         return false;
     }
@@ -34,6 +35,8 @@ bool TfrmMapa::eventFilter(QObject* watched, QEvent* event) {
         type != QEvent::MouseButtonDblClick)
         return false;
     auto* e = static_cast<QMouseEvent*>(event);
+    // Clicks and double clicks are the primary button's; other buttons do nothing.
+    if (type != QEvent::MouseMove && e->button() != Qt::LeftButton) return false;
 
     bool handled = false;
     guarded(this, [&] {
@@ -101,5 +104,5 @@ void TfrmMapa::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TfrmMapa::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (onOwnSurface(this, e)) guarded(this, [this] { selectionReset(); });
+    if (e->button() == Qt::LeftButton && onOwnSurface(this, e)) guarded(this, [this] { selectionReset(); });
 }

@@ -1,5 +1,6 @@
 // The map screen: movable panels, the size steps of the map and the options record.
 #include <QFrame>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -32,11 +33,8 @@ bool TfrmMapa::panelMove(QWidget* panel, QMouseEvent* e) {
     switch (e->type()) {
     case QEvent::MouseButtonPress:
         if (m_locked) return false;
-        if (panel == pnlMapas)
-            pnlMapas->lower();
-        else
-            panel->raise();
-        Panel1->lower();
+        if (panel != pnlMapas) panel->raise();
+        keepBehind();
         m_dragging = panel;
         m_dragOffset = e->globalPosition().toPoint() - panel->pos();
         return true;
@@ -47,10 +45,7 @@ bool TfrmMapa::panelMove(QWidget* panel, QMouseEvent* e) {
     case QEvent::MouseButtonRelease:
         if (e->buttons() != Qt::NoButton) return true;
         m_dragging = nullptr;
-        if (panel == pnlMapas) {
-            pnlMapas->lower();
-            Panel1->lower();
-        }
+        if (panel == pnlMapas) keepBehind();
         return true;
     default:
         break;
@@ -60,7 +55,9 @@ bool TfrmMapa::panelMove(QWidget* panel, QMouseEvent* e) {
 }
 
 void TfrmMapa::sizeStep(int n) {
-    const int steps = map::options::clampSizeSteps(m_sizeSteps + n);
+    // Bounded by the screen too: a map many times the screen's size only costs memory.
+    const int steps =
+        std::min(map::options::clampSizeSteps(m_sizeSteps + n), map::options::maxSizeStepsOn(screen()->size()));
     n = steps - m_sizeSteps;
     m_sizeSteps = steps;
     const QSize size(imgMapa1->width() + 17 * n, imgMapa1->height() + 16 * n);

@@ -7,6 +7,7 @@
 #include "map/TfrmMapa.h"
 #include "map/VersionCheck.h"
 #include "platform/Shell.h"
+#include "platform/widgets/Background.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/ImageButton.h"
@@ -16,6 +17,7 @@ void TfrmMapa::createMenu() {
     pnlMenu1->setObjectName(QStringLiteral("pnlMenu1"));
     pnlMenu1->setGeometry(0, 0, 49, 409);
     pnlMenu1->setMouseTracking(true);
+    setBackground(pnlMenu1, Qt::black);
     imgMenu = new ImageBox(pnlMenu1);
     imgMenu->setObjectName(QStringLiteral("imgMenu"));
     imgMenu->setGeometry(10, 100, 18, 71);
@@ -26,10 +28,7 @@ void TfrmMapa::createMenu() {
     pnlMenu2->setGeometry(2, 4, 40, 393);
     pnlMenu2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     pnlMenu2->setToolTip(QStringLiteral("Clique em uma das opções ou mova o mouse para fora"));
-    QPalette pal = pnlMenu2->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pnlMenu2->setPalette(pal);
-    pnlMenu2->setAutoFillBackground(true);
+    setBackground(pnlMenu2, Qt::black);
 
     struct Button {
         ImageButton** button;

@@ -55,7 +55,7 @@ void TfrmMapa::unitPick() {
     if (s == 0 || s == m_unit) return;
     highlightClearing();
     if (pnlDados2->isHidden()) pnlDados2->show();
-    if (m_sumMode && m_selected[s]) return;
+    if (m_sumMode && m_selection.selected(s)) return;
     m_unit = s;
     unitDataRead(s, true);
     const QRgb colour = regionColour(m_units.region[s]);
@@ -76,7 +76,7 @@ void TfrmMapa::unitPick() {
 
 void TfrmMapa::highlightClearing() {
     if (m_sumMode) return;
-    m_count = 0;
+    m_selection.setCount(0);
     if (m_unit == 0 && m_region == 0) return;
     for (int n = 1; n <= kPoints; ++n)
         if (n != kDistritoFederal) fill(n, m_units.baseColour, false);
@@ -88,8 +88,15 @@ void TfrmMapa::regionPick(int r) {
     if (r == m_region) return;
     highlightClearing();
     if (pnlDados2->isVisible()) pnlDados2->hide();
+    // The region's own units add up whatever the mode; the mode comes back on every
+    // way out, also when a unit's figures cannot be read.
     const bool sumMode = m_sumMode;
     m_sumMode = true;
+    const struct Restore {
+        bool& flag;
+        bool value;
+        ~Restore() { flag = value; }
+    } restore{m_sumMode, sumMode};
     const QRgb colour = regionColour(r);
     for (int s = 1; s <= kSlots; ++s) {
         if (m_units.region[s] != r) continue;
@@ -104,11 +111,10 @@ void TfrmMapa::regionPick(int r) {
             drawMarker(s);
         }
         barUpdate(s);
-        if (!sumMode) m_selected[s] = false;
+        if (!sumMode) m_selection.unselect(s);
     }
     if (r == 1) fill(kMarajo, colour, false);
-    m_sumMode = sumMode;
-    if (!m_sumMode) m_bars.zero();
+    if (!sumMode) m_selection.zeroRunning();
     clearUnitTexts();
     m_region = r;
     repaintMap();
@@ -120,12 +126,10 @@ void TfrmMapa::clearUnitTexts() {
 }
 
 void TfrmMapa::selectionReset() {
-    for (int n = 1; n <= kPoints; ++n) {
+    for (int n = 1; n <= kPoints; ++n)
         if (n != kDistritoFederal) fill(n, m_units.baseColour, false);
-        m_selected[n] = false;
-    }
     repaintMap();
-    m_count = 0;
+    m_selection.reset();
     lblSelecionados->setText(QStringLiteral("Estados: 0"));
     lblSelecionados->adjustSize();
     m_unit = 0;

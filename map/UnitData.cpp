@@ -103,7 +103,9 @@ Panel readUnit(storage::Database& db, int code, Figures& figures) {
             db.query("select nome,codigo from CIDADE where codigo_estado=" + c + " and importancia=\"C\"");
         if (!r.atEnd()) {
             p.capital = storage::text::utf8Decode(r.fieldText("nome"));
-            key = integerKey(cityKey(r.fieldText("codigo")));
+            // A code too short (or NULL) to hold a city key leaves the key empty: no mayor.
+            const std::string ck = cityKey(r.fieldText("codigo"));
+            if (!ck.empty()) key = integerKey(ck);
         }
     }
     const Holder governor = readHolder(

@@ -10,7 +10,7 @@ class Result;
 
 namespace map::unitdata {
 
-// The three figures of a unit, as the bars add them (PIB in R$ milhões).
+// The three figures of a unit, as the bars add them (PIB in R$ mil).
 struct Figures {
     double population = 0;
     double area = 0;

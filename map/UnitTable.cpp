@@ -86,8 +86,9 @@ int UnitTable::slotOfCode(int c) const {
 }
 
 int hitTest(const UnitTable& t, const QImage& keymap, QPoint pointer, float scale) {
-    const int x = roundHalfEven(pointer.x() * scale);
-    const int y = roundHalfEven(pointer.y() * scale);
+    // The product in double: in single precision some columns land a pixel off.
+    const int x = roundHalfEven(pointer.x() * double(scale));
+    const int y = roundHalfEven(pointer.y() * double(scale));
     if (keymap.valid(x, y)) {
         const QRgb c = keymap.pixel(x, y) | 0xFF000000u;
         for (int s = 1; s <= kSlots - 1; ++s)

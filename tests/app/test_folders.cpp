@@ -59,6 +59,26 @@ TEST(SpecialFolder, KindsAboveNineLeaveTheValueAndTheTopBitIsIgnored) {
     EXPECT_EQ(out, "/");
 }
 
+// The templates folder is the desktop's XDG user folder, which a Portuguese desktop
+// names ~/Modelos; a folder that does not exist gives nothing.
+TEST(SpecialFolder, TemplatesComeFromTheXdgUserFolders) {
+    QTemporaryDir tmp;
+    const QString modelos = tmp.filePath("Modelos");
+    QDir().mkpath(tmp.filePath("config"));
+    {
+        QFile dirs(tmp.filePath("config/user-dirs.dirs"));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write(("XDG_TEMPLATES_DIR=\"" + modelos + "\"\n").toUtf8());
+    }
+    EnvGuard env("XDG_CONFIG_HOME", tmp.filePath("config").toUtf8());
+    std::string out = "untouched";
+    app::folders::specialFolder(7, out);
+    EXPECT_EQ(out, "") << "a templates folder that does not exist";
+    ASSERT_TRUE(QDir().mkpath(modelos));
+    app::folders::specialFolder(7, out);
+    EXPECT_EQ(out, modelos.toStdString());
+}
+
 TEST(SeparatorRule, AppendsOnlyWhenMissing) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "/"}, {"/tmp", "/tmp/"}, {"/tmp/", "/tmp/"}, {"a/b", "a/b/"}};

@@ -84,7 +84,12 @@ TEST_F(ShippedDb, SumsEqualTheNationalTotals) {
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(std::stoll(r[0][0]), 203080756LL);
     EXPECT_NEAR(std::stod(r[0][1]), 8510417.774, 0.01);
-    EXPECT_EQ(std::stoll(r[0][2]), 9012142000LL);
+    EXPECT_EQ(std::stoll(r[0][2]), 9012142000000LL) << "PIB in reais";
+}
+
+// The PIB is kept in reais: IBGE's figure for São Paulo, R$ 2.719.751.231 mil.
+TEST_F(ShippedDb, PibIsStoredInReais) {
+    EXPECT_EQ(number("select pib from ESTADO where sigla='SP'"), 2719751231000LL);
 }
 
 TEST_F(ShippedDb, EveryUnitHasOneCapitalAndOneGovernor) {

@@ -9,11 +9,43 @@
 #include <string>
 
 #include "map/TfrmMapa.h"
+#include "platform/widgets/FitLabel.h"
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/MessageBox.h"
 #include "tests/support/TestSupport.h"
 
 namespace maptest {
+
+// The 2022 census counts, the areas in km² and the 2021 PIB in reais.
+inline const std::string kCensus =
+    "update ESTADO set populacao=1581196,area=237754.172,pib=58170096000 where sigla='RO';"
+    "update ESTADO set populacao=830018,area=164173.429,pib=21374440000 where sigla='AC';"
+    "update ESTADO set populacao=3941613,area=1559255.881,pib=131531038000 where sigla='AM';"
+    "update ESTADO set populacao=636707,area=223644.530,pib=18202579000 where sigla='RR';"
+    "update ESTADO set populacao=8120131,area=1245870.704,pib=262904979000 where sigla='PA';"
+    "update ESTADO set populacao=733759,area=142470.762,pib=20099851000 where sigla='AP';"
+    "update ESTADO set populacao=1511460,area=277423.627,pib=51780764000 where sigla='TO';"
+    "update ESTADO set populacao=6776699,area=329651.496,pib=124980720000 where sigla='MA';"
+    "update ESTADO set populacao=3271199,area=251755.481,pib=64028303000 where sigla='PI';"
+    "update ESTADO set populacao=8794957,area=148894.447,pib=194884802000 where sigla='CE';"
+    "update ESTADO set populacao=3302729,area=52809.599,pib=80180733000 where sigla='RN';"
+    "update ESTADO set populacao=3974687,area=56467.242,pib=77470331000 where sigla='PB';"
+    "update ESTADO set populacao=9058931,area=98067.877,pib=220813522000 where sigla='PE';"
+    "update ESTADO set populacao=3127683,area=27830.661,pib=76265620000 where sigla='AL';"
+    "update ESTADO set populacao=2210004,area=21938.188,pib=51861397000 where sigla='SE';"
+    "update ESTADO set populacao=14141626,area=564760.429,pib=352617852000 where sigla='BA';"
+    "update ESTADO set populacao=20539989,area=586513.983,pib=857593214000 where sigla='MG';"
+    "update ESTADO set populacao=3833712,area=46074.448,pib=186336505000 where sigla='ES';"
+    "update ESTADO set populacao=16055174,area=43750.425,pib=949300770000 where sigla='RJ';"
+    "update ESTADO set populacao=44411238,area=248219.485,pib=2719751231000 where sigla='SP';"
+    "update ESTADO set populacao=11444380,area=199298.981,pib=549973062000 where sigla='PR';"
+    "update ESTADO set populacao=7610361,area=95730.690,pib=428570889000 where sigla='SC';"
+    "update ESTADO set populacao=10882965,area=281707.151,pib=581283677000 where sigla='RS';"
+    "update ESTADO set populacao=2757013,area=357142.082,pib=142203766000 where sigla='MS';"
+    "update ESTADO set populacao=3658649,area=903208.361,pib=233390203000 where sigla='MT';"
+    "update ESTADO set populacao=7056495,area=340242.859,pib=269627874000 where sigla='GO';"
+    "update ESTADO set populacao=2817381,area=5760.784,pib=286943782000 where sigla='DF';";
+
 
 class Screen {
 public:
@@ -32,7 +64,7 @@ public:
 
     // The displayed-map position that the hit test turns into key-map pixel `p`.
     QPoint displayedPoint(QPoint p) const {
-        const float scale = frm->mapScale();
+        const double scale = frm->mapScale();
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx) {
                 const QPoint c(static_cast<int>(p.x() / scale) + dx, static_cast<int>(p.y() / scale) + dy);

@@ -2,10 +2,13 @@
 // keys, the version check and leaving the program, through the real widgets.
 #include <QDir>
 #include <QFrame>
+#include <QKeyEvent>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/Keys.h"
 #include "platform/Shell.h"
 #include "platform/widgets/ImageButton.h"
 #include "tests/map/MapFixture.h"
@@ -99,11 +102,13 @@ TEST(Options, ASaveThatFailsShowsTheErrorKeepsTheOldRecordAndTheProgramStaysOpen
     EXPECT_TRUE(s.boxes.shown()[0].text.contains("somente leitura")) << s.boxes.shown()[0].text.toStdString();
     EXPECT_TRUE(s.frm->isVisible());
     EXPECT_EQ(storedRecord(s.db), "SSNN01300390005005000050011002640022-001");
-    // The handle is usable again: once the way is clear, the next Esc saves.
+    // The handle is usable again: once the way is clear, the next Esc saves (click
+    // mode switched off first, so the new record differs from the old one).
     s.db.exec("drop trigger keep_out;");
+    QTest::keyClick(s.frm.get(), Qt::Key_2);
     QTest::keyClick(s.frm.get(), Qt::Key_Escape);
     EXPECT_EQ(s.boxes.shown().size(), 1u);
-    EXPECT_EQ(storedRecord(s.db), "SSNN01300390005005000050011002640022-001");
+    EXPECT_EQ(storedRecord(s.db), "NSNN01300390005005000050011002640022-001");
 }
 
 TEST(Options, EscInPartialModeTouchesNothing) {
@@ -159,6 +164,61 @@ TEST(Layout, DefaultLayoutUndoesTheSizeSteps) {
     EXPECT_EQ(s.frm->sizeSteps(), 0);
     EXPECT_FLOAT_EQ(s.frm->mapScale(), 1.0f);
     EXPECT_FALSE(s.frm->layoutLocked()); // the default layout leaves the lock alone
+}
+
+// Drags the map by its handle so that its top-left corner lands on `to`.
+void dragMapTo(TfrmMapa& f, QPoint to) {
+    const QPoint grip(5, 5), delta = to - f.pnlMapas->pos();
+    QTest::mousePress(f.imgMover4, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(f.imgMover4, grip + delta);
+    QTest::mouseRelease(f.imgMover4, Qt::LeftButton, {}, grip + delta);
+    ASSERT_EQ(f.pnlMapas->pos(), to);
+}
+
+// lblFTP only carries the border colour: a map moved over its place is picked there.
+TEST(Layout, TheMapMovedOverTheBorderColourLabelIsPickedThere) {
+    Screen s;
+    TfrmMapa& f = *s.frm;
+    QTest::keyClick(&f, Qt::Key_3);
+    const QPoint place = f.lblFTP->geometry().center();
+    const int sp = 21;
+    dragMapTo(f, place - s.displayedPoint(f.unitTable().ref[sp]));
+    EXPECT_EQ(f.childAt(place), f.imgMapa1);
+    QTest::mouseMove(&f, place);
+    EXPECT_EQ(f.highlightedUnit(), sp);
+}
+
+// The menu strip is an opaque black panel: a map moved beneath it does not show through.
+TEST(Layout, TheMenuStripHidesTheMapBeneathIt) {
+    Screen s;
+    TfrmMapa& f = *s.frm;
+    QTest::keyClick(&f, Qt::Key_3);
+    const QPoint inStrip(30, 300); // below the strip's picture
+    const QPoint ac = f.unitTable().ref[3];
+    ASSERT_NE(f.displayedMap().pixel(ac) & 0xFFFFFF, 0u);
+    dragMapTo(f, inStrip - s.displayedPoint(ac));
+    EXPECT_EQ(f.grab().toImage().pixel(inStrip) & 0xFFFFFF, 0u);
+}
+
+// A size-step count read from an old record (999 steps would make a map of
+// 17 616 x 16 584) is bounded by the screen: at most four times its size.
+TEST(Layout, TheMapNeverGrowsBeyondFourTimesTheScreen) {
+    std::string record = kFormRecord;
+    record.replace(36, 4, "0999");
+    Screen s(withRecord(record));
+    TfrmMapa& f = *s.frm;
+    const QSize screen = f.screen()->size();
+    const QSize map = f.imgMapa1->size();
+    EXPECT_LE(map.width(), 4 * screen.width());
+    EXPECT_LE(map.height(), 4 * screen.height());
+    EXPECT_TRUE(map.width() + 17 > 4 * screen.width() || map.height() + 16 > 4 * screen.height())
+        << "the largest map within the bound";
+    EXPECT_EQ(map, QSize(633 + 17 * f.sizeSteps(), 600 + 16 * f.sizeSteps()));
+    QTest::keyClick(&f, Qt::Key_3);
+    QTest::mouseClick(f.cmdSetaCima, Qt::LeftButton, {}, {5, 5});
+    EXPECT_EQ(f.imgMapa1->size(), map);
+    QTest::mouseClick(f.cmdSetaBaixo, Qt::LeftButton, {}, {5, 5});
+    EXPECT_EQ(f.imgMapa1->size(), map - QSize(17, 16));
 }
 
 TEST(Layout, SizeStepsStopBeforeTheMapVanishes) {
@@ -236,6 +296,39 @@ TEST(Keys, DigitsTwiceRestoreTheirFlagsAndButtons) {
         QTest::keyClick(&f, c.key, Qt::KeypadModifier);
         EXPECT_EQ((f.*c.flag)(), flag) << c.key;
     }
+}
+
+// Keys go by the key pressed: Shift+1 on an X11 keyboard arrives as "!" with the
+// scan code of the key 1 and still switches sum mode.
+TEST(Keys, DigitKeysWithShiftActAsTheDigit) {
+    Screen s;
+    TfrmMapa& f = *s.frm;
+    struct Case {
+        Qt::Key key;
+        const char* text;
+        unsigned scanCode;
+        bool (TfrmMapa::*flag)() const;
+    };
+    const Case cases[] = {{Qt::Key_Exclam, "!", 10, &TfrmMapa::sumMode},
+                          {Qt::Key_At, "@", 11, &TfrmMapa::clickMode},
+                          {Qt::Key_NumberSign, "#", 12, &TfrmMapa::layoutLocked}};
+    for (const Case& c : cases) {
+        const bool before = (f.*c.flag)();
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::ShiftModifier, c.scanCode, 0, 0, QString::fromLatin1(c.text));
+        QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &f, &press);
+        EXPECT_NE((f.*c.flag)(), before) << c.text;
+    }
+    // Keypad digits stay inert, whatever their scan code.
+    const bool sum = f.sumMode();
+    QKeyEvent keypad(QEvent::KeyPress, Qt::Key_1, Qt::KeypadModifier, 87, 0, 0, QStringLiteral("1"));
+    QApplication::sendEvent(&f, &keypad);
+    EXPECT_EQ(f.sumMode(), sum);
+}
+
+TEST(Keys, MainRowPlacesByScanCode) {
+    const std::pair<unsigned, int> cases[] = {{10, Qt::Key_1}, {14, Qt::Key_5}, {18, Qt::Key_9}, {19, Qt::Key_0},
+                                              {9, 0},          {20, 0},           {0, 0},           {87, 0}};
+    for (const auto& [code, key] : cases) EXPECT_EQ(platform::keys::mainRowDigit(code), key) << code;
 }
 
 TEST(Keys, LResetsTheSelectionInEitherCase) {

@@ -1,7 +1,9 @@
 // Pointing and clicking on the map through the real widgets: hit test, flash
 // highlight, regions, sum mode and the selection reset.
+#include <QApplication>
 #include <QFrame>
 #include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include "map/UnitTable.h"
@@ -70,7 +72,7 @@ TEST(MapPick, ClickModeIgnoresHoverAndClicksPickEveryUnitAfterASizeChange) {
 }
 
 TEST(MapPick, BackgroundBorderAndTheDistritoFederalSquare) {
-    Screen s;
+    Screen s("update ESTADO set nome='Distrito Federal' where codigo_estado=53;");
     const UnitTable& t = s.frm->unitTable();
     const QImage& key = s.frm->imgMapa2->picture();
     s.click({1, 1}); // (0, 0) would mean "the centre" to QTest
@@ -110,7 +112,7 @@ TEST(MapPick, ParaFillsBothPiecesAndTheNextPickClearsThem) {
 
 TEST(MapPick, RegionPicksOutsideAndInsideSumMode) {
     testsupport::LocaleGuard locale(testsupport::ptBR());
-    Screen s;
+    Screen s(maptest::kCensus);
     const UnitTable& t = s.frm->unitTable();
     // Hovering the Norte square picks region 1 once.
     QTest::mouseMove(s.frm->pnlRegiao[1], {5, 5});
@@ -134,9 +136,8 @@ TEST(MapPick, RegionPicksOutsideAndInsideSumMode) {
     s.pickSlot(21);
     QTest::mouseClick(s.frm->pnlRegiao[4], Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 4");
-    float sum = 0; // single precision, in the order the units were added
-    for (int slot : {21, 20, 22, 23}) sum += static_cast<float>(s.frm->figures(slot).population);
-    EXPECT_EQ(s.frm->lblp->text(), storage::numbers::grouped(sum, 0));
+    // SP, MG, ES, RJ, each sum rounded once to single precision.
+    EXPECT_EQ(s.frm->lblp->text(), "84.840.120");
     for (int slot : {20, 21, 22, 23}) EXPECT_TRUE(s.frm->selected(slot));
     // A unit already in the sum only shows the panel.
     s.pickSlot(23);
@@ -196,6 +197,88 @@ TEST(MapPick, TitleClickAndDoubleClicksOnTheLegendAndTheWindowReset) {
     s.pickSlot(21);
     QTest::mouseDClick(s.frm->lblRegiao[1], Qt::LeftButton, {}, {3, 3});
     EXPECT_EQ(s.frm->highlightedUnit(), 21);
+}
+
+} // namespace
+
+namespace {
+
+// Clicks and double clicks are the primary button's: the others pick and clear nothing.
+TEST(MapPick, OnlyThePrimaryButtonClicks) {
+    Screen s;
+    TfrmMapa& f = *s.frm;
+    QTest::keyClick(&f, Qt::Key_2); // click mode
+    const QPoint sp = s.displayedPoint(f.unitTable().ref[21]);
+    for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(f.imgMapa1, b, {}, sp);
+        EXPECT_EQ(f.highlightedUnit(), 0) << b;
+        QTest::mouseClick(f.pnlRegiao[2], b, {}, {5, 5});
+        EXPECT_EQ(f.highlightedRegion(), 0) << b;
+    }
+    QTest::mouseClick(f.imgMapa1, Qt::LeftButton, {}, sp);
+    ASSERT_EQ(f.highlightedUnit(), 21);
+    QTest::mouseDClick(f.imgMapa1, Qt::RightButton, {}, {5, 5});
+    QTest::mouseClick(f.imgTitulo, Qt::RightButton, {}, {20, 10});
+    QTest::mouseDClick(&f, Qt::RightButton, {}, {1200, 700});
+    EXPECT_EQ(f.highlightedUnit(), 21);
+    QTest::mouseDClick(f.imgMapa1, Qt::LeftButton, {}, {5, 5});
+    EXPECT_EQ(f.highlightedUnit(), 0);
+}
+
+// Records the displayed map at every repaint.
+class FrameRecorder : public QObject {
+public:
+    explicit FrameRecorder(ImageBox* map) : m_map(map) { map->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) frames.push_back(m_map->picture().copy());
+        return false;
+    }
+    std::vector<QImage> frames;
+
+private:
+    ImageBox* m_map;
+};
+
+// The flash: the unit hatched in its region's colour, then hatched in white, then solid.
+TEST(MapPick, TheFlashShowsHatchedColourThenHatchedWhiteThenSolid) {
+    Screen s;
+    TfrmMapa& f = *s.frm;
+    const int sp = 21;
+    const QRgb region = regionColour(4), base = f.unitTable().baseColour;
+    QApplication::processEvents(); // paints still pending from the start
+    FrameRecorder rec(f.imgMapa1);
+    s.pickSlot(sp);
+    ASSERT_EQ(f.highlightedUnit(), sp);
+    ASSERT_FALSE(rec.frames.empty());
+    // The unit's pixels: those the final picture shows in the region's colour.
+    std::vector<QPoint> unit;
+    const QImage& last = f.displayedMap();
+    for (int y = 0; y < last.height(); ++y)
+        for (int x = 0; x < last.width(); ++x)
+            if ((last.pixel(x, y) | 0xFF000000u) == region) unit.emplace_back(x, y);
+    ASSERT_GT(unit.size(), 100u);
+
+    struct Count {
+        int region = 0, white = 0, base = 0, other = 0;
+    };
+    std::vector<Count> shown;
+    for (const QImage& frame : rec.frames) {
+        Count c;
+        for (const QPoint p : unit) {
+            const QRgb v = frame.pixel(p) | 0xFF000000u;
+            (v == region ? c.region : v == kWhite ? c.white : v == base ? c.base : c.other)++;
+        }
+        if (!shown.empty() && std::tie(c.region, c.white, c.base, c.other) ==
+                                  std::tie(shown.back().region, shown.back().white, shown.back().base,
+                                           shown.back().other))
+            continue; // the same picture painted again
+        shown.push_back(c);
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_TRUE(shown[0].region > 0 && shown[0].base > 0 && shown[0].white == 0 && shown[0].other == 0);
+    EXPECT_TRUE(shown[1].white > 0 && shown[1].base > 0 && shown[1].region == 0 && shown[1].other == 0);
+    EXPECT_EQ(shown[1].white, shown[0].region) << "the white hatch lies where the coloured one was";
+    EXPECT_EQ(shown[2].region, static_cast<int>(unit.size()));
 }
 
 } // namespace

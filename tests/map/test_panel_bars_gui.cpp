@@ -27,34 +27,63 @@ struct PanelCase {
     bool partidoTitle;
 };
 
+// The names, capitals and parties the panel tests assert, set here rather than
+// taken from the shipped data.
+const std::string kPeople =
+    "delete from PARTIDO where codigo in (901,902,903,904);"
+    "insert into PARTIDO (codigo,sigla,nome) values (901,'PTA','Partido Teste A'),(902,'PTB','Partido Teste B'),"
+    "  (903,'REPUBLICANOS','Republicanos de Teste'),(904,'UNIÃO','União de Teste');"
+    "update ESTADO set nome='Acre' where codigo_estado=12;"
+    "update ESTADO set nome='São Paulo' where codigo_estado=35;"
+    "update ESTADO set nome='Distrito Federal' where codigo_estado=53;"
+    "delete from CIDADE where codigo_estado in (12,35,53);"
+    "insert into CIDADE (codigo,nome,codigo_estado,importancia) values (1200401,'Rio Branco',12,'C'),"
+    "  (3550308,'São Paulo',35,'C'),(5300108,'Brasília',53,'C');"
+    "delete from POLITICO where codigo_estado in (12,35,53) or (codigo_cargo=3 and codigo_cidade in (0,401,50308,108));"
+    "insert into POLITICO (codigo,nome,codigo_partido,codigo_cargo,codigo_estado,codigo_cidade) values"
+    "  (9001,'Governador Um',901,2,12,NULL),(9002,'Prefeita Dois',902,3,12,401),"
+    "  (9003,'Governadora Três',903,2,35,NULL),(9004,'Prefeito Quatro',904,3,35,50308),"
+    "  (9005,'Governador Cinco',901,2,53,NULL),(9009,'Prefeito Zero',902,3,12,0);";
+
 const PanelCase kPanelCases[] = {
-    {"shipped SP", "", kSP, "São Paulo-SP", "São Paulo", "Tarcísio de Freitas", "REPUBLICANOS", "Republicanos",
-     "Ricardo Nunes", "MDB", true},
-    {"governor without party", "update POLITICO set codigo_partido=0 where codigo_cargo=2 and codigo_estado=12;",
-     kAC, "Acre-AC", "Rio Branco", "Gladson Cameli", "", "", "Tião Bocalom", "PL", true},
-    {"party code without row", "update POLITICO set codigo_partido=99 where codigo_cargo=2 and codigo_estado=12;"
-                               "delete from POLITICO where codigo_cargo=3 and codigo_estado=12;",
-     kAC, "Acre-AC", "Rio Branco", "Gladson Cameli", "", "", "", "", true},
-    {"party left empty", "update POLITICO set codigo_partido=NULL where codigo_cargo=2 and codigo_estado=12;", kAC,
-     "Acre-AC", "Rio Branco", "Gladson Cameli", "", "", "Tião Bocalom", "PL", true},
-    {"no governor and no mayor", "delete from POLITICO where codigo_estado=12;", kAC, "Acre-AC", "Rio Branco", "",
-     "", "", "", "", false},
-    {"no capital row", "delete from CIDADE where codigo_estado=12;", kAC, "Acre-AC", "", "Gladson Cameli", "PP",
-     "Progressistas", "", "", true},
+    {"long and accented party abbreviations", "", kSP, "São Paulo-SP", "São Paulo", "Governadora Três",
+     "REPUBLICANOS", "Republicanos de Teste", "Prefeito Quatro", "UNIÃO", true},
+    {"governor without party", "update POLITICO set codigo_partido=0 where codigo=9001;", kAC, "Acre-AC",
+     "Rio Branco", "Governador Um", "", "", "Prefeita Dois", "PTB", true},
+    {"party code without row", "update POLITICO set codigo_partido=99 where codigo=9001;"
+                               "delete from POLITICO where codigo=9002;",
+     kAC, "Acre-AC", "Rio Branco", "Governador Um", "", "", "", "", true},
+    {"party left empty", "update POLITICO set codigo_partido=NULL where codigo=9001;", kAC, "Acre-AC",
+     "Rio Branco", "Governador Um", "", "", "Prefeita Dois", "PTB", true},
+    {"no governor and no mayor", "delete from POLITICO where codigo in (9001,9002);", kAC, "Acre-AC",
+     "Rio Branco", "", "", "", "", "", false},
+    {"no capital row", "delete from CIDADE where codigo_estado=12;", kAC, "Acre-AC", "", "Governador Um", "PTA",
+     "Partido Teste A", "", "", true},
+    // A city code too short to hold characters 3 to 7 has no city key: no mayor is
+    // looked up (the key must not become 0, which finds "Prefeito Zero").
+    {"city code of two characters", "update CIDADE set codigo=12 where codigo=1200401;", kAC, "Acre-AC",
+     "Rio Branco", "Governador Um", "PTA", "Partido Teste A", "", "", true},
+    {"city code of one character", "update CIDADE set codigo=7 where codigo=1200401;", kAC, "Acre-AC",
+     "Rio Branco", "Governador Um", "PTA", "Partido Teste A", "", "", true},
     // Characters 3 to 7 of 5300108 are 00108, which finds the key 108.
     {"city key with leading zeros",
      "insert into POLITICO (codigo,nome,codigo_partido,codigo_cargo,codigo_estado,codigo_cidade) "
-     "values (900,'Prefeita de Teste',55,3,53,108);",
-     kDF, "Distrito Federal-DF", "Brasília", "Ibaneis Rocha", "MDB", "Movimento Democrático Brasileiro",
-     "Prefeita de Teste", "PSD", true},
-    {"Distrito Federal has no mayor", "", kDF, "Distrito Federal-DF", "Brasília", "Ibaneis Rocha", "MDB",
-     "Movimento Democrático Brasileiro", "", "", true},
+     "values (900,'Prefeita de Teste',902,3,53,108);",
+     kDF, "Distrito Federal-DF", "Brasília", "Governador Cinco", "PTA", "Partido Teste A", "Prefeita de Teste",
+     "PTB", true},
+    {"Distrito Federal has no mayor", "", kDF, "Distrito Federal-DF", "Brasília", "Governador Cinco", "PTA",
+     "Partido Teste A", "", "", true},
 };
+
+bool showsWhole(const QLabel* l) {
+    return l->font().pixelSize() >= 8 && l->fontMetrics().horizontalAdvance(l->text()) <= l->width() &&
+           l->parentWidget()->rect().contains(l->geometry());
+}
 
 TEST(DataPanel, TextsAndVisibility) {
     for (const PanelCase& c : kPanelCases) {
         SCOPED_TRACE(c.name);
-        Screen s(c.sql);
+        Screen s(kPeople + c.sql);
         s.pickSlot(c.slot);
         TfrmMapa& f = *s.frm;
         ASSERT_TRUE(s.boxes.shown().empty());
@@ -71,15 +100,17 @@ TEST(DataPanel, TextsAndVisibility) {
         if (gov) {
             EXPECT_EQ(f.lblPartidoGov->text(), QString::fromUtf8(c.govParty));
             EXPECT_EQ(f.lblPartidoGov->toolTip(), QString::fromUtf8(c.govPartyName));
+            EXPECT_TRUE(showsWhole(f.lblPartidoGov));
         }
         if (mayor) {
             EXPECT_EQ(f.lblPartidoPref->text(), QString::fromUtf8(c.mayorParty));
+            EXPECT_TRUE(showsWhole(f.lblPartidoPref));
         }
     }
 }
 
 TEST(DataPanel, AMissingUnitRowEndsThePickWithTheParsingErrorAndKeepsThePanel) {
-    Screen s("delete from ESTADO where sigla='AC';");
+    Screen s(kPeople + "delete from ESTADO where sigla='AC';");
     s.pickSlot(kSP);
     const QString before = s.frm->lblEstad->text();
     s.pickSlot(kAC);
@@ -126,23 +157,6 @@ TEST(Bars, SumsAreSinglePrecisionAndFormattedInTheUsersLocale) {
         EXPECT_EQ(s.frm->lblp->text(), "41,262,200");
         EXPECT_EQ(s.frm->lblPi->text(), "1,234.57");
     }
-}
-
-TEST(Bars, InSumModeThe26thUnitFillsPopulationAndPibButNotArea) {
-    Screen s;
-    QTest::keyClick(s.frm.get(), Qt::Key_1);
-    ASSERT_TRUE(s.frm->sumMode());
-    for (int slot = 1; slot <= 26; ++slot) s.pickSlot(slot);
-    EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 26");
-    EXPECT_EQ(barHeight(s, map::bars::kPop), 201);
-    EXPECT_EQ(barTop(s, map::bars::kPop), 16);
-    EXPECT_EQ(barHeight(s, map::bars::kPib), 201);
-    const int area = s.frm->running().heights[map::bars::kArea];
-    EXPECT_EQ(barHeight(s, map::bars::kArea), area);
-    EXPECT_LE(area, 201);
-    s.pickSlot(kDF);
-    EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 27");
-    EXPECT_EQ(s.frm->lblp->text(), storage::numbers::grouped(s.frm->running().sums[map::bars::kPop], 0));
 }
 
 TEST(Bars, ResetEmptiesTheSumsAndLowersTheBars) {

@@ -1,4 +1,5 @@
 #include "storage/Database.h"
+#include "storage/Transaction.h"
 
 #include "tests/support/RawSql.h"
 #include "tests/support/TestSupport.h"
@@ -6,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 #include <string>
@@ -310,6 +312,76 @@ TEST(Transactions, RollbackUndoesAndClearsTheMark) {
     EXPECT_EQ(db.query("select count(*) as n from T").fieldText("n"), "1");
     db.beginTransaction(); // no "Transaction already open"
     db.commit();
+}
+
+// The transaction class: rolls back unless committed, never throws on the way out.
+TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted) {
+    Database db(path());
+    {
+        storage::Transaction t(db);
+        db.execute("delete from T");
+    }
+    EXPECT_FALSE(db.inTransaction());
+    EXPECT_EQ(rowCount(path(), "T"), 3);
+    {
+        storage::Transaction t(db);
+        db.execute("delete from T where id=1");
+        t.commit();
+        EXPECT_TRUE(t.committed());
+    }
+    EXPECT_EQ(rowCount(path(), "T"), 2);
+    // An error inside: the destructor undoes the work, and the error is the caller's.
+    EXPECT_EQ(errorOf([&] {
+                  storage::Transaction t(db);
+                  db.execute("delete from T");
+                  db.execute("insert into T values(2,'dup',0)");
+                  db.execute("insert into T values(2,'dup',0)");
+                  t.commit();
+              }),
+              "Error executing SQL statement \"insert into T values(2,'dup',0)\" : UNIQUE constraint failed: T.id");
+    EXPECT_EQ(rowCount(path(), "T"), 2);
+    EXPECT_FALSE(db.inTransaction());
+}
+
+// When SQLite has already undone the transaction itself (here an "or rollback"
+// conflict; a full disk or an I/O error do the same), rolling back must not
+// replace the real error with "no transaction is active".
+TEST_F(DatabaseTest, ARollbackAfterSQLiteRolledBackKeepsTheRealError) {
+    Database db(path());
+    const std::string failing = "insert or rollback into T values(1,'dup',0)";
+    const std::string real = "Error executing SQL statement \"" + failing + "\" : UNIQUE constraint failed: T.id";
+    EXPECT_EQ(errorOf([&] {
+                  storage::Transaction t(db);
+                  db.execute("delete from T where id=3");
+                  db.execute(failing);
+              }),
+              real);
+    EXPECT_EQ(rowCount(path(), "T"), 3);
+    db.beginTransaction();
+    EXPECT_EQ(errorOf([&] { db.execute(failing); }), real);
+    EXPECT_NO_THROW(db.rollback());
+    EXPECT_FALSE(db.inTransaction());
+    db.beginTransaction(); // the handle is usable again
+    db.commit();
+}
+
+// A SQLite built without the double-quoted string fallback: every connection of the
+// program switches it on itself, so "C" and "OPCOES" still read as text.
+extern "C" int withoutDoubleQuotedText(sqlite3* db, char**, const sqlite3_api_routines*) {
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    return SQLITE_OK;
+}
+
+TEST_F(DatabaseTest, DoubleQuotedTextWorksWhereSQLiteLeavesItOff) {
+    RawSql(path()).exec("create table CONSTANTE(chave TEXT, valor TEXT); insert into CONSTANTE values('OPCOES','x');");
+    using Init = void (*)();
+    ASSERT_EQ(sqlite3_auto_extension(reinterpret_cast<Init>(&withoutDoubleQuotedText)), SQLITE_OK);
+    struct Cancel {
+        ~Cancel() { sqlite3_cancel_auto_extension(reinterpret_cast<Init>(&withoutDoubleQuotedText)); }
+    } cancel;
+    Database db(path());
+    EXPECT_EQ(db.query("select valor from CONSTANTE where chave=\"OPCOES\"").fieldText(0), "x");
 }
 
 } // namespace

@@ -127,7 +127,7 @@ def build(folder):
         if needed not in office_codes:
             raise DataError(f"cargos.csv: office {needed} is missing")
 
-    out.append("\n-- Federative units: population Censo 2022, area km², PIB 2021 in R$ 1.000.")
+    out.append("\n-- Federative units: population Censo 2022, area km², PIB 2021 in reais (IBGE's R$ 1.000 x 1000).")
     unit_by_sigla = {}
     unit_codes = set()
     for e in estados:
@@ -142,7 +142,7 @@ def build(folder):
         unit_by_sigla[e["sigla"]] = code
         out.append("INSERT INTO ESTADO (codigo_estado,sigla,nome,populacao,area,pib) VALUES "
                    f"({code},{checked_text(e['sigla'], e['_where'])},{checked_text(e['nome'], e['_where'])},"
-                   f"{integer(e, 'populacao')},{decimal(e, 'area_km2')},{integer(e, 'pib_mil_reais')});")
+                   f"{integer(e, 'populacao')},{decimal(e, 'area_km2')},{integer(e, 'pib_mil_reais') * 1000});")
 
     out.append("\n-- Capitals (importancia \"C\").")
     capital_codes = set()

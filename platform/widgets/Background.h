@@ -1,0 +1,13 @@
+#pragma once
+// An opaque background of one colour, as panels and labels of the forms have.
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+inline void setBackground(QWidget* w, QColor c) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, c);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}

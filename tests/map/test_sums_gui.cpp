@@ -1,0 +1,154 @@
+// The running sums and the share bars: sums rounded once to single precision,
+// totals that are not above zero, a region pick that fails half way, the PIB in
+// R$ mil shown whole, and the rule of the 26th unit.
+#include <QFrame>
+#include <gtest/gtest.h>
+
+#include "map/Bars.h"
+#include "map/UnitTable.h"
+#include "platform/widgets/ImageButton.h"
+#include "tests/map/MapFixture.h"
+#include "tests/support/RawSql.h"
+
+using maptest::Screen;
+
+namespace {
+
+constexpr int kMG = 20, kSP = 21, kSudeste = 4;
+
+int barHeight(const Screen& s, int i) { return s.frm->bar[i]->height(); }
+
+// Expected texts worked out by hand: each sum is the exact sum of the single-precision
+// running sum and the figure, rounded once to single precision (ties to even).
+// MG then SP: 20 539 989 -> 20 539 988 (a tie, to even); + 44 411 238 = 64 951 226,
+// a tie between 64 951 224 and 64 951 228 -> 64 951 224. Rounding the figure first
+// (44 411 238 -> 44 411 240) would give 64 951 228.
+TEST(Sums, AreRoundedOnceToSinglePrecision) {
+    testsupport::LocaleGuard locale(testsupport::ptBR());
+    struct Case {
+        const char* name;
+        std::function<void(Screen&)> pick;
+        const char* population;
+    };
+    const Case cases[] = {
+        {"MG then SP in sum mode",
+         [](Screen& s) {
+             QTest::keyClick(s.frm.get(), Qt::Key_1);
+             s.pickSlot(kMG);
+             s.pickSlot(kSP);
+         },
+         "64.951.224"},
+        {"Sudeste (MG, SP, ES, RJ)", [](Screen& s) { QTest::mouseMove(s.frm->pnlRegiao[kSudeste], {5, 5}); },
+         "84.840.112"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen s(maptest::kCensus);
+        c.pick(s);
+        EXPECT_EQ(s.frm->lblp->text(), c.population);
+        EXPECT_TRUE(s.boxes.shown().empty());
+    }
+}
+
+bool showsWhole(const FitLabel* l) {
+    const QRect panel = l->parentWidget()->rect();
+    return l->font().pixelSize() >= 8 && l->fontMetrics().horizontalAdvance(l->text()) <= l->width() &&
+           panel.contains(l->geometry());
+}
+
+// All 27 units one by one: the national sums, the PIB in R$ mil shown whole.
+TEST(Sums, AllUnitsOneByOneGiveTheNationalSumsShownWhole) {
+    testsupport::LocaleGuard locale(testsupport::ptBR());
+    Screen s(maptest::kCensus);
+    QTest::keyClick(s.frm.get(), Qt::Key_1);
+    for (int slot = 1; slot <= map::unitmap::kSlots; ++slot) s.pickSlot(slot);
+    EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 27");
+    EXPECT_EQ(s.frm->lblp->text(), "203.080.752");
+    EXPECT_EQ(s.frm->lbla->text(), "8.510.418");
+    EXPECT_EQ(s.frm->lblPi->text(), "9.012.142.080,00");
+    for (FitLabel* l : s.frm->sumLabel) EXPECT_TRUE(showsWhole(l)) << l->objectName().toStdString();
+    // Grown labels do not cover each other.
+    EXPECT_LE(s.frm->lblp->geometry().right(), s.frm->lbla->geometry().left());
+    EXPECT_LE(s.frm->lbla->geometry().right(), s.frm->lblPi->geometry().left());
+    // The reset brings them back to their places.
+    QTest::keyClick(s.frm.get(), Qt::Key_L);
+    EXPECT_EQ(s.frm->lblPi->geometry(), QRect(152, 232, 57, 17));
+}
+
+TEST(Sums, EveryUnitAndEveryRegionShowsItsSumsWhole) {
+    testsupport::LocaleGuard locale(testsupport::ptBR());
+    Screen s(maptest::kCensus);
+    for (int slot = 1; slot <= map::unitmap::kSlots; ++slot) {
+        s.pickSlot(slot);
+        for (FitLabel* l : s.frm->sumLabel) EXPECT_TRUE(showsWhole(l)) << slot << l->objectName().toStdString();
+    }
+    for (int r = 1; r <= map::unitmap::kRegions; ++r) {
+        QTest::mouseMove(s.frm->pnlRegiao[r], {5, 5});
+        for (FitLabel* l : s.frm->sumLabel) EXPECT_TRUE(showsWhole(l)) << r << l->objectName().toStdString();
+    }
+}
+
+// Totals of zero (or below) add nothing; no figure pushes a bar outside 0..201.
+TEST(Bars, HeightsStayWithinTheirRangeWhateverTheFigures) {
+    struct Case {
+        const char* name;
+        const char* sql;
+        int pop, area, pib;
+    };
+    const Case cases[] = {
+        {"every figure zero", "update ESTADO set populacao=0, area=0, pib=0;", 0, 0, 0},
+        {"totals below zero", "update ESTADO set populacao=-5, area=-5, pib=-5000;", 0, 0, 0},
+        {"a figure below zero", "update ESTADO set populacao=100, area=100, pib=100000;"
+                                "update ESTADO set populacao=-100000 where sigla='SP';",
+         0, 7, 7},
+        // A total of 1 against a figure of 2 600 000 001: far beyond what an int holds in pixels.
+        {"a share far above the whole", "update ESTADO set populacao=-100000000, area=1, pib=1000;"
+                                        "update ESTADO set populacao=2600000001 where sigla='SP';",
+         201, 7, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen s(c.sql);
+        s.pickSlot(kSP);
+        EXPECT_TRUE(s.boxes.shown().empty());
+        EXPECT_EQ(barHeight(s, map::bars::kPop), c.pop);
+        EXPECT_EQ(barHeight(s, map::bars::kArea), c.area);
+        EXPECT_EQ(barHeight(s, map::bars::kPib), c.pib);
+    }
+}
+
+// A unit whose figures cannot be read ends the region pick with its error; sum
+// mode stays off, and so the options record stores it off.
+TEST(Bars, ARegionPickThatFailsHalfWayLeavesSumModeAsItWas) {
+    Screen s("update ESTADO set populacao=NULL where sigla='ES';");
+    QTest::mouseMove(s.frm->pnlRegiao[kSudeste], {5, 5});
+    ASSERT_EQ(s.boxes.shown().size(), 1u);
+    EXPECT_FALSE(s.frm->sumMode());
+    EXPECT_FALSE(s.frm->spdSomar->isPressed());
+    QTest::keyClick(s.frm.get(), Qt::Key_Escape);
+    EXPECT_EQ(testsupport::valueSql(s.db.path(), "select substr(valor,4,1) from CONSTANTE where chave='OPCOES'"), "N");
+}
+
+// Each unit a 27th of every total: 7 pixels a unit (round 7.44). At the 26th the
+// population and PIB bars show full while the area bar shows its own 26 x 7.
+TEST(Bars, InSumModeThe26thUnitFillsPopulationAndPibButNotArea) {
+    testsupport::LocaleGuard locale(testsupport::ptBR());
+    Screen s("update ESTADO set populacao=1000, area=1000, pib=1000000;");
+    QTest::keyClick(s.frm.get(), Qt::Key_1);
+    for (int slot = 1; slot <= 25; ++slot) s.pickSlot(slot);
+    EXPECT_EQ(barHeight(s, map::bars::kPop), 175);
+    s.pickSlot(26);
+    EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 26");
+    EXPECT_EQ(barHeight(s, map::bars::kPop), 201);
+    EXPECT_EQ(s.frm->bar[map::bars::kPop]->y(), 16);
+    EXPECT_EQ(barHeight(s, map::bars::kPib), 201);
+    EXPECT_EQ(barHeight(s, map::bars::kArea), 182);
+    EXPECT_EQ(s.frm->bar[map::bars::kArea]->y(), 16 + 201 - 182);
+    // The 27th shows the heights kept underneath.
+    s.pickSlot(map::unitmap::kDistritoFederal);
+    EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 27");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(barHeight(s, i), 189) << i;
+    EXPECT_EQ(s.frm->lblp->text(), "27.000");
+}
+
+} // namespace
