@@ -13,7 +13,8 @@ int main(int argc, char** argv) {
     // the program's language.
     if (QLocale::system().language() == QLocale::C)
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    if (app::startcheck::requested()) return app::startcheck::run(QCoreApplication::applicationDirPath().toStdString());
+    if (app::startcheck::requested())
+        return app::startcheck::run(QCoreApplication::applicationDirPath().toStdString());
     // The map screen's creation runs now, before any window is visible: a missing
     // database is reported here.
     TfrmMapa frmMapa(QCoreApplication::applicationDirPath().toStdString());
