@@ -2,15 +2,19 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "app/widgets/StartCheck.h"
 #include "app/widgets/Startup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veluma"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Veluma")); // the menu entry's name
     // Without a regional format of the user's own (the C locale), numbers follow
     // the program's language.
     if (QLocale::system().language() == QLocale::C)
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    if (app::startcheck::requested())
+        return app::startcheck::run(QCoreApplication::applicationDirPath().toStdString());
 
     app::startup::Settings settings;
     settings.programFolder = QCoreApplication::applicationDirPath().toStdString();

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/FirstRun.h"
 #include "assets/Pictures.h"
 #include "platform/FloodFill.h"
 #include "platform/widgets/Background.h"
@@ -77,6 +78,8 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
     showLayoutHandles(false);
     m_locked = true;
 
+    if (const std::string e = app::firstrun::provideDatabase(m_folders); !e.empty())
+        platform::msgbox::error(this, QString::fromUtf8(e.c_str()));
     if (QFileInfo::exists(QString::fromStdString(m_folders.dbPath))) {
         try {
             m_db = std::make_unique<storage::Database>(m_folders.dbPath);

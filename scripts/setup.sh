@@ -6,6 +6,8 @@ packages=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libgtest-dev lib
           libbenchmark-dev fonts-dejavu-core fonts-liberation2 fonts-league-spartan
           poppler-utils
           chromium) # the report test reads the editor's HTML report in a real browser
+# Validating the desktop entry and AppStream data, and making the Debian package.
+packages+=(desktop-file-utils appstream dpkg-dev file)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -39,6 +39,22 @@ TEST(Startup, WithoutDatabaseTheMessageAppearsOnceAndNothingIsCreated) {
     EXPECT_FALSE(QFile::exists(dir.path() + "/veluma.db"));
 }
 
+TEST(Startup, AnInstalledCopyStartsWithItsPristineDatabaseCopiedIntoTheDataFolder) {
+    // <prefix>/bin is the program folder; the pristine copy is <prefix>/share/veluma/veluma.db.
+    QTemporaryDir dir;
+    const QString pristine = dir.path() + "/share/veluma/veluma.db";
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/bin"));
+    ASSERT_TRUE(QDir().mkpath(dir.path() + "/share/veluma"));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(testsupport::shippedDb()), pristine));
+    platform::msgbox::Recorder boxes;
+    TfrmMapa frm(dir.path().toStdString() + "/bin");
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_TRUE(frm.databaseAvailable());
+    EXPECT_EQ(frm.folderValues().dbPath, dir.path().toStdString() + "/bin/veluma.db");
+    EXPECT_TRUE(QFile::exists(dir.path() + "/bin/veluma.db"));
+    EXPECT_FLOAT_EQ(frm.totals().v[map::bars::kPop], 203080756.0f);
+}
+
 TEST(Startup, CorruptDatabaseShowsItsErrorAndRunsOnInPartialMode) {
     QTemporaryDir dir;
     QFile f(dir.path() + "/veluma.db");

@@ -34,7 +34,6 @@ TEST(Pictures, HaveTheSizesTheScreensExpect) {
         {"urna.png", 30, 30},        {"edicao.png", 30, 30},       {"baixar.png", 30, 30},
         {"info.png", 30, 30},        {"sair.png", 30, 30},         {"titulo.png", 215, 32},
         {"voltar2.png", 30, 30},     {"abertura.png", 621, 600},
-
         {"imprimir.png", 62, 30},    {"salvar.png", 62, 30},       {"voltar.png", 30, 30},
     };
     for (const Size& s : sizes) {

@@ -1,14 +1,15 @@
 // pictures_gen <assets folder> [contact sheet.png]
 //
 // Draws the pictures of the screens (legend and data backgrounds, bar tracks,
-// markers, handles, size arrows, the title strip, the ten menu buttons, the
-// information screen's close button and the splash picture made from the key
-// map) into the assets folder. With a second argument it also writes a contact
-// sheet of all of them at four times their size, on a grey ground, for looking
-// them over.
+// markers, handles, size arrows, the title strip, the menu buttons, the buttons of
+// the other screens and the splash picture made from the key map) into the assets
+// folder, and the program's icon at the desktop's sizes into its icons/ subfolder.
+// With a second argument it also writes a contact sheet of all of them at four
+// times their size, on a grey ground, for looking them over.
 #include "Buttons.h"
 #include "Editor.h"
 #include "Glyphs.h"
+#include "Icon.h"
 #include "Panels.h"
 #include "Screens.h"
 #include "Votes.h"
@@ -102,13 +103,26 @@ int main(int argc, char** argv) {
     for (auto& picture : votePictures()) pictures.push_back(std::move(picture));
     for (const auto& [name, img] : pictures) {
         // Only the move handle keeps an alpha channel; the rest are opaque.
-        QImage toSave = img.hasAlphaChannel() && name != "mover.png" ? img.convertToFormat(QImage::Format_RGB32) : img;
+        QImage toSave =
+            img.hasAlphaChannel() && name != "mover.png" ? img.convertToFormat(QImage::Format_RGB32) : img;
         // Every picture says 100 dpi, whatever screen the application reports,
         // so that a run over unchanged drawings rewrites the same files.
         toSave.setDotsPerMeterX(kDotsPerMeter);
         toSave.setDotsPerMeterY(kDotsPerMeter);
         if (!toSave.save(out.filePath(name), "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(out.filePath(name)));
+            return 1;
+        }
+    }
+    // The program's icon at the theme's sizes, for installing (not built in).
+    QDir(out).mkpath(QStringLiteral("icons"));
+    for (const int size : kIconSizes) {
+        const QString path = out.filePath(QStringLiteral("icons/veluma_%1.png").arg(size));
+        QImage icon = appIcon(size);
+        icon.setDotsPerMeterX(kDotsPerMeter);
+        icon.setDotsPerMeterY(kDotsPerMeter);
+        if (!icon.save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;
         }
     }

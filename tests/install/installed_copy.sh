@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# installed_copy.sh BUILD_DIR MAKEDB VELUMA_SQL FILE_LIST
+#
+# Installs the build into a temporary prefix and starts the installed executable
+# (offscreen, window-free start check) with a temporary home, as a new user would:
+#   - the install holds exactly the files of FILE_LIST, each icon at its size;
+#   - first start: the pristine database is copied into the user's data folder and
+#     the map screen has its data, with no message;
+#   - second start: the user's edited database is read and left as it is;
+#   - without the pristine database: the missing-database message and partial mode,
+#     and nothing is created;
+#   - a program folder that takes the test file is the data folder, and gets the copy.
+set -euo pipefail
+build=$1 makedb=$2 sql=$3 file_list=$4
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+prefix=$tmp/prefix
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+diff -u <(grep -v '^#' "$file_list" | sort) <(cd "$prefix" && find . -type f -printf '%P\n' | sort) \
+  || fail "installed files differ from $file_list"
+for dir in "$prefix"/share/icons/hicolor/*x*; do
+  size=${dir##*/}
+  file "$dir/apps/com.example.Veluma.png" | grep -q "PNG image data, ${size/x/ x }, 8-bit/color RGBA" \
+    || fail "icon in $size: $(file -b "$dir/apps/com.example.Veluma.png")"
+done
+
+# The program folder of a system-wide install is not writable by its users: a
+# folder named like the test file stands for that, even when the tests run as root.
+mkdir "$prefix/bin/x.dat"
+
+# start HOME: the installed executable's start check, in a home of its own.
+start() {
+  mkdir -p "$1/run"
+  chmod 700 "$1/run"
+  env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME \
+    HOME="$1" XDG_RUNTIME_DIR="$1/run" QT_QPA_PLATFORM=offscreen VELUMA_START_CHECK=1 \
+    "$prefix/bin/veluma" 2>"$1/stderr"
+}
+
+pristine=$prefix/share/veluma/veluma.db
+home=$tmp/home
+data=$home/.local/share/Narv/Veluma
+
+# First start: copied, with data.
+out=$(start "$home")
+expected="dbPath=$data/veluma.db
+database=available
+populationThousands=203081"
+[ "$out" = "$expected" ] || fail "first start printed:
+$out"
+cmp -s "$data/veluma.db" "$pristine" || fail "the data folder's database is not the pristine copy"
+[ "$(ls -A "$data")" = "veluma.db" ] || fail "left in the data folder: $(ls -A "$data")"
+
+# Second start with the user's edited database: read, and left alone.
+rm "$data/veluma.db"
+echo "UPDATE ESTADO SET populacao = 1000;" >"$tmp/edit.sql"
+"$makedb" "$data/veluma.db" "$sql" "$tmp/edit.sql"
+before=$(sha256sum <"$data/veluma.db")
+out=$(start "$home")
+expected="dbPath=$data/veluma.db
+database=available
+populationThousands=27"
+[ "$out" = "$expected" ] || fail "second start printed:
+$out"
+[ "$(sha256sum <"$data/veluma.db")" = "$before" ] || fail "the user's database was changed"
+[ "$(ls -A "$data")" = "veluma.db" ] || fail "left in the data folder: $(ls -A "$data")"
+
+# Without the pristine database: the message and partial mode, nothing created.
+mv "$pristine" "$tmp/pristine.db"
+home2=$tmp/home2
+out=$(start "$home2")
+expected="dbPath=$home2/.local/share/Narv/Veluma/veluma.db
+database=partial
+populationThousands=180000
+message=O banco de dados \"Veluma.db\" não foi encontrado na pasta do programa. | O programa vai funcionar parcialmente."
+[ "$out" = "$expected" ] || fail "start without the pristine database printed:
+$out"
+[ -z "$(ls -A "$home2/.local/share/Narv/Veluma")" ] || fail "created: $(ls -A "$home2/.local/share/Narv/Veluma")"
+mv "$tmp/pristine.db" "$pristine"
+
+# A program folder that takes the test file is the data folder.
+rmdir "$prefix/bin/x.dat"
+out=$(start "$tmp/home3")
+expected="dbPath=$prefix/bin/veluma.db
+database=available
+populationThousands=203081"
+[ "$out" = "$expected" ] || fail "start from a writable program folder printed:
+$out"
+cmp -s "$prefix/bin/veluma.db" "$pristine" || fail "the program folder's database is not the pristine copy"
+echo "installed copy: all checks passed"
