@@ -17,7 +17,7 @@ include(GNUInstallDirs)
 set(VELUMA_APP_ID com.example.Veluma)
 # Debian packages of the fonts the program draws its texts with. Keep in step
 # with the fonts in scripts/setup.sh.
-set(VELUMA_FONT_PACKAGES fonts-dejavu-core)
+set(VELUMA_FONT_PACKAGES fonts-dejavu-core fonts-liberation2 fonts-league-spartan)
 set(VELUMA_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
