@@ -17,22 +17,14 @@
 #include "editor/Figures.h"
 #include "editor/GridLoad.h"
 #include "editor/GridSave.h"
+#include "BenchSupport.h"
 #include "reports/EditorReport.h"
 #include "storage/Database.h"
 #include "storage/Text.h"
 
 namespace {
 
-const std::string& databasePath() {
-    static QTemporaryDir dir;
-    static const std::string path = [] {
-        const QString p = dir.filePath("veluma.db");
-        if (!QFile::copy(VELUMA_SHIPPED_DB, p)) throw std::runtime_error("cannot copy the shipped database");
-        QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner);
-        return p.toStdString();
-    }();
-    return path;
-}
+const std::string& databasePath() { return benchsupport::sharedDatabaseCopy(); }
 
 // The grid as the editor shows it, in the Brazilian format.
 const editor::Grid& loadedGrid() {

@@ -7,6 +7,8 @@
 // every pixel of the 633 x 600 map written once.
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -30,20 +32,12 @@ constexpr int kSP = 21;
 // The unit picked after `slot` when São Paulo and Minas Gerais take turns.
 int otherUnit(int slot) { return slot == kSP ? kMG : kSP; }
 
-// Copies the shipped database into `dir`, writable; false when that fails.
-bool copyShippedDatabase(const QTemporaryDir& dir) {
-    const QString db = dir.filePath(QStringLiteral("veluma.db"));
-    if (!dir.isValid() || !QFile::copy(QStringLiteral(VELUMA_SHIPPED_DB), db)) return false;
-    QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
-    return true;
-}
-
 // A map screen on a temporary copy of the shipped database, shown offscreen, in
 // hover mode with the flash pauses off and message boxes recorded.
 class MapScreen {
 public:
     MapScreen() {
-        if (!copyShippedDatabase(m_dir)) throw std::runtime_error("cannot copy the shipped database");
+        if (benchsupport::copyShippedDatabase(m_dir).empty()) throw std::runtime_error("cannot copy the shipped database");
         frm = std::make_unique<TfrmMapa>(m_dir.path().toStdString() + "/");
         frm->flashPauseMs = 0;
         frm->setGeometry(0, 0, 1280, 800);
@@ -226,7 +220,7 @@ BENCHMARK(BM_KeyMap_Startup);
 // The whole creation of the map screen, for scale (folders, database, totals, options, first size step).
 void BM_Map_ScreenCreation(benchmark::State& state) {
     QTemporaryDir dir;
-    if (!copyShippedDatabase(dir)) {
+    if (benchsupport::copyShippedDatabase(dir).empty()) {
         state.SkipWithError("cannot copy the shipped database");
         return;
     }

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "BenchSupport.h"
 #include "tests/support/RawSql.h"
 
 namespace {
@@ -30,12 +31,8 @@ constexpr std::array<const char*, 6> kUnitPick = {
 // A copy of the shipped database, made once. Should the copy have no units yet,
 // it gets the rows the unit pick reads.
 const std::string& databasePath() {
-    static QTemporaryDir dir;
     static const std::string path = [] {
-        const QString p = dir.filePath("veluma.db");
-        if (!QFile::copy(VELUMA_SHIPPED_DB, p)) throw std::runtime_error("cannot copy the shipped database");
-        QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner);
-        const std::string s = p.toStdString();
+        const std::string s = benchsupport::sharedDatabaseCopy();
         testsupport::execSql(s,
                 "insert into ESTADO select 35,'SP','S\xC3\xA3o Paulo',44411238,248219.485,2719751231000"
                 "  where not exists(select 1 from ESTADO where codigo_estado=35);"

@@ -3,13 +3,15 @@
 -- as numbers in the user's locale.
 
 -- One row per federative unit. pib is in reais; the screens divide it by 1000 (R$ mil).
+-- The figures are REAL: an edited or imported figure may have decimals, and a column
+-- declared INTEGER would give them back cut to whole numbers.
 CREATE TABLE ESTADO (
   codigo_estado INTEGER PRIMARY KEY,
   sigla TEXT NOT NULL,
   nome TEXT NOT NULL,
-  populacao INTEGER,
+  populacao REAL,
   area REAL,
-  pib INTEGER
+  pib REAL
 );
 -- Cities; importancia "C" marks a unit's capital. Characters 3 to 7 of codigo are the city key.
 CREATE TABLE CIDADE (

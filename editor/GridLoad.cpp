@@ -11,16 +11,6 @@ namespace {
 
 using storage::text::utf8Decode;
 
-// A key read from the database goes into the next statement as a number the
-// program wrote itself; anything else (a damaged row) finds nothing.
-std::string integerKey(const std::string& s) {
-    try {
-        return std::to_string(storage::numbers::parseInt(s));
-    } catch (const storage::numbers::ParseError&) {
-        return "0";
-    }
-}
-
 struct Holder {
     std::string name;
     std::string party = "0";
@@ -39,7 +29,7 @@ Holder readHolder(storage::Database& db, const std::string& sql) {
 }
 
 std::string readSigla(storage::Database& db, const std::string& party) {
-    const storage::Result r = db.query("select sigla,nome from PARTIDO where codigo=" + integerKey(party));
+    const storage::Result r = db.query("select sigla,nome from PARTIDO where codigo=" + storage::numbers::keyText(party));
     return r.atEnd() ? std::string() : utf8Decode(r.fieldText("sigla"));
 }
 
@@ -86,7 +76,7 @@ void loadRow(storage::Database& db, int code, Grid& grid) {
     Holder mayor;
     if (!city.empty())
         mayor = readHolder(db, "select codigo_partido,nome,codigo from POLITICO where codigo_cargo=3 and codigo_cidade=" +
-                                   integerKey(city));
+                                   storage::numbers::keyText(city));
     row[kPrefeito] = mayor.name;
     row[kChavePrefeito] = mayor.key;
     row[kPartidoPrefeito] = readSigla(db, mayor.party);

@@ -25,16 +25,6 @@ Party readParty(storage::Database& db, const std::string& key) {
     return p;
 }
 
-// The key is spliced into SQL below, so it goes in as a number the program wrote
-// itself; anything that is not an integer (a damaged row) finds nothing.
-std::string integerKey(const std::string& s) {
-    try {
-        return std::to_string(storage::numbers::parseInt(s));
-    } catch (const storage::numbers::ParseError&) {
-        return "0";
-    }
-}
-
 struct Holder {
     std::string name;
     Party party;
@@ -49,7 +39,7 @@ Holder readHolder(storage::Database& db, const std::string& sql) {
         const storage::Result r = db.query(sql);
         if (!r.atEnd()) {
             h.name = storage::text::utf8Decode(r.fieldText("nome"));
-            party = integerKey(r.fieldText("codigo_partido"));
+            party = storage::numbers::keyText(r.fieldText("codigo_partido"));
         }
     }
     h.party = readParty(db, party);
@@ -105,7 +95,7 @@ Panel readUnit(storage::Database& db, int code, Figures& figures) {
             p.capital = storage::text::utf8Decode(r.fieldText("nome"));
             // A code too short (or NULL) to hold a city key leaves the key empty: no mayor.
             const std::string ck = cityKey(r.fieldText("codigo"));
-            if (!ck.empty()) key = integerKey(ck);
+            if (!ck.empty()) key = storage::numbers::keyText(ck);
         }
     }
     const Holder governor = readHolder(

@@ -107,4 +107,12 @@ QString grouped(double v, int decimals) {
     return loc.toString(v, 'f', decimals);
 }
 
+std::string keyText(std::string_view programText) {
+    try {
+        return std::to_string(parseInt(programText));
+    } catch (const ParseError&) {
+        return "0";
+    }
+}
+
 } // namespace storage::numbers

@@ -20,6 +20,9 @@ public:
 double parse(std::string_view programText);
 // Parses a decimal integer; throws ParseError "'x' is not a valid integer value".
 long long parseInt(std::string_view programText);
+// A key read from the database, as it goes into the next statement: the integer it
+// holds, written by the program itself, or "0" (which matches no row) when it holds none.
+std::string keyText(std::string_view programText);
 
 // Shortest general form with up to 15 significant digits, locale decimal separator
 // (what the storage layer gives for a float column).

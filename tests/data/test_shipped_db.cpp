@@ -73,8 +73,12 @@ TEST_F(ShippedDb, HoldsTheTwentySevenUnitsOfTheUnitTable) {
     EXPECT_EQ(rows("select nome from ESTADO where codigo_estado=35"), std::vector<Row>{{"S\xC3\xA3o Paulo"}});
 }
 
+// Figures are declared and stored REAL, so a figure with decimals reads back whole.
 TEST_F(ShippedDb, FiguresAreStoredAsNumbers) {
-    EXPECT_EQ(number("select count(*) from ESTADO where typeof(populacao)<>'integer' or typeof(pib)<>'integer' "
+    EXPECT_EQ(number("select count(*) from pragma_table_info('ESTADO') where name in ('populacao','area','pib') "
+                     "and type='REAL'"),
+              3);
+    EXPECT_EQ(number("select count(*) from ESTADO where typeof(populacao)<>'real' or typeof(pib)<>'real' "
                      "or typeof(area)<>'real'"),
               0);
 }

@@ -219,7 +219,7 @@ TEST(EditorLeave, WithAndWithoutTheQuestion) {
             EXPECT_EQ(texts, want);
             for (const auto& b : e.boxes.shown()) EXPECT_EQ(b.caption, "Veluma");
             EXPECT_EQ(e.frm->isVisible(), !c.closes);
-            EXPECT_EQ(raw(e, "select populacao from ESTADO where sigla='SP'"), c.stored);
+            EXPECT_EQ(raw(e, "select printf('%.15g', populacao) from ESTADO where sigla='SP'"), c.stored);
             if (!c.closes) {
                 // The edits are kept and the flag stays on: leaving asks again.
                 EXPECT_TRUE(e.modified());
@@ -314,7 +314,7 @@ TEST(EditorSave, AnotherProgramWritingTheFileMakesTheSaveFailCleanly) {
     EXPECT_EQ(snapshot(e.copy.path()), before);
     // Once the other program is done, the same edits save.
     QTest::mouseClick(e.frm->cmdSalvar, Qt::LeftButton);
-    EXPECT_EQ(raw(e, "select populacao from ESTADO where sigla='SP'"), "9");
+    EXPECT_EQ(raw(e, "select printf('%.15g', populacao) from ESTADO where sigla='SP'"), "9");
 }
 
 TEST(EditorLoad, AFailureShowsTheErrorAndTheRowsReadSoFar) {

@@ -72,7 +72,7 @@ TEST(EditorFromMap, ASavedEditReachesTheTotalsThePanelAndTheBars) {
     EXPECT_TRUE(editor.isNull()); // destroyed when it closed
     EXPECT_TRUE(s.boxes.shown().empty());
     EXPECT_FALSE(s.frm->pnlMenu2->isVisible()); // the menu closed as the editor opened
-    EXPECT_EQ(testsupport::valueSql(s.db.path(), "select populacao from ESTADO where sigla='SP'"), "88000000");
+    EXPECT_EQ(testsupport::valueSql(s.db.path(), "select printf('%.15g', populacao) from ESTADO where sigla='SP'"), "88000000");
     EXPECT_EQ(s.frm->totals().v[map::bars::kPop], rawTotal(s, "populacao"));
     // Picking São Paulo shows the new party and the new population.
     s.pickSlot(editortest::kRowSP);
@@ -141,7 +141,7 @@ TEST(FiguresImportFromMap, DoubleClickOnTheTitleImportsAndSaysOK) {
     ASSERT_EQ(s.boxes.shown().size(), 1u);
     EXPECT_EQ(s.boxes.shown()[0].caption, " ");
     EXPECT_EQ(s.boxes.shown()[0].text, "OK");
-    EXPECT_EQ(testsupport::valueSql(s.db.path(), "select pib||' '||populacao||' '||area from ESTADO where sigla='SP'"),
+    EXPECT_EQ(testsupport::valueSql(s.db.path(), "select printf('%.15g %.15g %.15g', pib, populacao, area) from ESTADO where sigla='SP'"),
               "1234.5 100 248.2");
     // Nothing on the map is read again.
     EXPECT_EQ(s.frm->totals().v, before.v);

@@ -53,11 +53,11 @@ TEST(FiguresImport, SetsTheFiguresOfTheListedUnits) {
         const char* sigla;
         const char* figures; // quote(pib) quote(populacao) quote(area)
     } cases[] = {
-        {"commas are decimal points", "SP|x|y|1234,5|100|248,2\r\n", "SP", "1234.5 100 248.2"},
+        {"commas are decimal points", "SP|x|y|1234,5|100|248,2\r\n", "SP", "1234.5 100.0 248.2"},
         {"points too, any line ending, fields after 5 unused", "AM|||131531038|3941613|1559255.881|z|w\rSP|a|b|1|2|3\n",
-         "AM", "131531038 3941613 1559255.881"},
-        {"the last line of several", "AM|||1|1|1\nSP|a|b|7|8|9.5", "SP", "7 8 9.5"},
-        {"a later line for the same unit wins", "SP|||1|1|1\nSP|||2|2|2\n", "SP", "2 2 2.0"},
+         "AM", "131531038.0 3941613.0 1559255.881"},
+        {"the last line of several", "AM|||1|1|1\nSP|a|b|7|8|9.5", "SP", "7.0 8.0 9.5"},
+        {"a later line for the same unit wins", "SP|||1|1|1\nSP|||2|2|2\n", "SP", "2.0 2.0 2.0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
