@@ -68,8 +68,8 @@ TEST(Sums, AllUnitsOneByOneGiveTheNationalSumsShownWhole) {
     EXPECT_EQ(s.frm->lblPi->text(), "9.012.142.080,00");
     for (FitLabel* l : s.frm->sumLabel) EXPECT_TRUE(showsWhole(l)) << l->objectName().toStdString();
     // Grown labels do not cover each other.
-    EXPECT_LE(s.frm->lblp->geometry().right(), s.frm->lbla->geometry().left());
-    EXPECT_LE(s.frm->lbla->geometry().right(), s.frm->lblPi->geometry().left());
+    EXPECT_LT(s.frm->lblp->geometry().right(), s.frm->lbla->geometry().left());
+    EXPECT_LT(s.frm->lbla->geometry().right(), s.frm->lblPi->geometry().left());
     // The reset brings them back to their places.
     QTest::keyClick(s.frm.get(), Qt::Key_L);
     EXPECT_EQ(s.frm->lblPi->geometry(), QRect(152, 232, 57, 17));

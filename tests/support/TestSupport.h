@@ -4,7 +4,11 @@
 #include <QLocale>
 #include <QString>
 #include <QTemporaryDir>
+#include <ostream>
 #include <string>
+
+// Failure messages show a QString as its text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace testsupport {
 

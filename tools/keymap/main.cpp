@@ -6,14 +6,14 @@
 //   <geo folder>   folder with states/br_<sigla>.json (one GeoJSON file per
 //                  federative unit) and pa_municipios.json (the municipalities of
 //                  Pará); these boundary files are inputs only and are not kept in
-//                  the repository
+//                  the repository (SOURCES.md says where they come from, with checksums)
 //   <output.png>   the key map: 633 x 600, 24-bit RGB
 //   <preview.png>  optional: the same map with one bright colour per unit, to check
 //                  the shapes by eye
 //
 // Build and run, from the repository root:
 //   cmake --build build --target keymap_gen
-//   build/tools/keymap/keymap_gen /path/to/geo assets/keymap.png /tmp/keymap-preview.png
+//   build/tools/keymap/keymap_gen /path/to/geo assets/keymap.png keymap-preview.png
 // then look at both pictures and commit assets/keymap.png. The output is the same
 // on every run for the same input.
 //
@@ -73,8 +73,9 @@ int main(int argc, char* argv[])
         out << QString("affine: x = %1*lon + %2*lat + %3, y = %4*lon + %5*lat + %6\n")
                    .arg(affine.a).arg(affine.b).arg(affine.c).arg(affine.d).arg(affine.e).arg(affine.f) << Qt::flush;
         Projection projection(affine);
-        if (qEnvironmentVariableIsSet("KEYMAP_RAW"))
-            preview(drawLabels(sources, projection)).save("/tmp/raw.png");
+        // KEYMAP_RAW=<file.png>: the unit shapes before the reference points are placed.
+        if (const QString raw = qEnvironmentVariable("KEYMAP_RAW"); !raw.isEmpty())
+            preview(drawLabels(sources, projection)).save(raw);
         placeReferencePoints(sources, projection, log);
         for (const QString& line : log)
             out << line << '\n';
