@@ -3,7 +3,8 @@
 #
 # Installs the build into a temporary prefix and starts the installed executable
 # (offscreen, window-free start check) with a temporary home, as a new user would:
-#   - the install holds exactly the files of FILE_LIST, each icon at its size;
+#   - the install holds exactly the files of FILE_LIST, each icon at its size, and
+#     the menu entry and the AppStream data name the installed executable and icon;
 #   - first start: the pristine database is copied into the user's data folder and
 #     the map screen has its data, with no message;
 #   - second start: the user's edited database is read and left as it is;
@@ -27,6 +28,20 @@ for dir in "$prefix"/share/icons/hicolor/*x*; do
   file "$dir/apps/com.example.Veluma.png" | grep -q "PNG image data, ${size/x/ x }, 8-bit/color RGBA" \
     || fail "icon in $size: $(file -b "$dir/apps/com.example.Veluma.png")"
 done
+
+# The menu entry starts the installed executable and names the installed icon; the
+# AppStream data name the menu entry.
+desktop=$(ls "$prefix"/share/applications/*.desktop)
+id=$(basename "$desktop" .desktop)
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ -x "$prefix/bin/$exec_line" ] || fail "Exec=$exec_line is not the installed executable"
+for dir in "$prefix"/share/icons/hicolor/*x*; do
+  [ -f "$dir/apps/$icon.png" ] || fail "Icon=$icon is not installed in $dir"
+done
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+grep -q "<id>$id</id>" "$metainfo" || fail "the AppStream id is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the AppStream data do not launch $id.desktop"
 
 # The program folder of a system-wide install is not writable by its users: a
 # folder named like the test file stands for that, even when the tests run as root.

@@ -1,5 +1,6 @@
 // The committed pictures are what the picture generator draws: running it into an
-// empty folder gives, pixel for pixel, every picture kept under assets/.
+// empty folder gives, pixel for pixel, every picture kept under assets/ (and the
+// icons under assets/icons/).
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -15,7 +16,12 @@ TEST(PicturesGenerator, DrawsExactlyTheCommittedPictures) {
     gen.start(QStringLiteral(PICTURES_GEN), {out.path()});
     ASSERT_TRUE(gen.waitForFinished(120000));
     ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
-    const QStringList drawn = QDir(out.path()).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    // The pictures built into the program, and the program's icons in icons/.
+    QStringList drawn;
+    for (const QString& sub : {QString(), QStringLiteral("icons/")})
+        for (const QString& name :
+             QDir(out.filePath(sub)).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
+            drawn << sub + name;
     ASSERT_FALSE(drawn.isEmpty());
     for (const QString& name : drawn) {
         SCOPED_TRACE(name.toStdString());
