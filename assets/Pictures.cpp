@@ -31,8 +31,7 @@ QImage rawPicture(const QString& resource, bool share = false) {
         return QImage(reinterpret_cast<const uchar*>(src), width, height, lineBytes, QImage::Format_RGB32);
     QImage img(width, height, QImage::Format_RGB32);
     if (img.isNull()) return {};
-    for (int y = 0; y < height; ++y, src += lineBytes)
-        std::memcpy(img.scanLine(y), src, std::size_t(lineBytes));
+    for (int y = 0; y < height; ++y, src += lineBytes) std::memcpy(img.scanLine(y), src, std::size_t(lineBytes));
     return img;
 }
 
@@ -58,9 +57,7 @@ QImage load(const char* name, QSize size) {
     return img;
 }
 
-QImage title() {
-    return load("titulo.png", QSize(215, 32));
-}
+QImage title() { return load("titulo.png", QSize(215, 32)); }
 
 QImage splash() {
     QImage img = rawPicture(QStringLiteral(":/abertura.rgb32"), true);

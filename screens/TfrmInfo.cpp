@@ -62,15 +62,11 @@ void TfrmInfo::createControls() {
     o3 = new ImageBox(panel1);
     o3->setObjectName(QStringLiteral("o3"));
     o3->setGeometry(2, 1, 507, 3200);
-    o3->setPicture(screens::info::gradient());
     o3->hide();
 
     o4 = new ImageBox(panel1);
     o4->setObjectName(QStringLiteral("o4"));
     o4->setGeometry(QRect(QPoint(2, 2), screens::info::kViewport));
-    QImage viewport(screens::info::kViewport, QImage::Format_RGB32);
-    viewport.fill(Qt::black);
-    o4->setPicture(viewport);
     o4->setMouseTracking(true);
     o4->installEventFilter(this);
 
@@ -105,4 +101,15 @@ void TfrmInfo::lblVelumaClick() {
 void TfrmInfo::cmdVoltar2Click() {
     repaint();
     close();
+}
+
+// The canvas and the viewport's surface are made when the screen is first shown,
+// so that a start-up that never shows the screen does not carry them.
+void TfrmInfo::ensurePictures() {
+    if (o3->picture().isNull()) o3->setPicture(screens::info::gradient());
+    if (o4->picture().isNull()) {
+        QImage viewport(screens::info::kViewport, QImage::Format_RGB32);
+        viewport.fill(Qt::black);
+        o4->setPicture(viewport);
+    }
 }

@@ -23,7 +23,8 @@ public:
 
     int scrollOffset() const { return m_offset; }
     bool scrolling() const { return m_scrolling; }
-    // The text canvas: the gradient with everything drawn on it so far.
+    // The text canvas: the gradient with everything drawn on it so far (null
+    // until the screen is first shown).
     const QImage& canvas() const;
 
     // --- handlers
@@ -51,6 +52,7 @@ protected:
 
 private:
     void createControls();
+    void ensurePictures();
     void scroll(bool towardsEnd);
     void stopScrolling() { m_scrolling = false; }
 

@@ -27,6 +27,7 @@ void TfrmInfo::hideEvent(QHideEvent* e) {
 // The texts go onto the same canvas at every showing, which is never cleared;
 // the viewport then shows the canvas from the kept scroll offset.
 void TfrmInfo::FormActivate() {
+    ensurePictures();
     screens::info::drawTexts(o3->canvas());
     screens::info::copyBlock(o3->picture(), m_offset, screens::info::kShowBlock, o4->canvas(), QPoint(0, 0));
     o4->repaint();

@@ -26,14 +26,10 @@ struct EnvGuard {
     bool m_had;
 };
 
-std::string str(const QString& s) {
-    return s.toStdString();
-}
+std::string str(const QString& s) { return s.toStdString(); }
 
 std::vector<std::string> g_notices;
-void notice(const std::string& m) {
-    g_notices.push_back(m);
-}
+void notice(const std::string& m) { g_notices.push_back(m); }
 
 class FoldersTest : public ::testing::Test {
 protected:
@@ -86,8 +82,7 @@ TEST(SpecialFolder, TemplatesComeFromTheXdgUserFolders) {
 TEST(SeparatorRule, AppendsOnlyWhenMissing) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "/"}, {"/tmp", "/tmp/"}, {"/tmp/", "/tmp/"}, {"a/b", "a/b/"}};
-    for (const auto& [in, out] : cases)
-        EXPECT_EQ(app::folders::withSeparator(in), out) << in;
+    for (const auto& [in, out] : cases) EXPECT_EQ(app::folders::withSeparator(in), out) << in;
 }
 
 TEST_F(FoldersTest, ForceDirectoriesCreatesEveryMissingParent) {

@@ -105,16 +105,17 @@ TEST(InfoScreen, LayoutAsOnTheForm) {
     EXPECT_FALSE(frm.o3->isVisibleTo(&frm));
 }
 
-TEST(InfoScreen, CanvasIsTheGradientOneColourARow) {
-    TfrmInfo frm;
-    const QImage c = frm.canvas();
+TEST(InfoScreen, CanvasIsTheGradientOneColourARowWhereNoTextLies) {
+    Shown s;
+    const QImage c = s.frm.canvas();
     ASSERT_EQ(c.size(), QSize(kCanvasW, kCanvasH));
     EXPECT_EQ(c.pixel(0, 0), qRgb(0, 0, 255));
     EXPECT_EQ(c.pixel(0, kCanvasH - 1), qRgb(0, 0, 0));
+    // Every pixel left of the texts, and every row between the version and the body.
     int wrong = 0;
     for (int y = 0; y < kCanvasH; ++y)
         for (int x = 0; x < kCanvasW; ++x)
-            wrong += c.pixel(x, y) != gradientRow(y);
+            if (x < 3 || (y >= 52 && y < 101)) wrong += c.pixel(x, y) != gradientRow(y);
     EXPECT_EQ(wrong, 0);
 }
 
