@@ -8,25 +8,16 @@
 #include <QScreen>
 
 #include "assets/Pictures.h"
+#include "platform/widgets/FormFont.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageButton.h"
 #include "platform/widgets/MessageBox.h"
-
-namespace {
-
-QFont msSansSerif() {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(11);
-    return f;
-}
-
-} // namespace
 
 TfrmEditar::TfrmEditar(storage::Database& db, const app::folders::Folders& folders, QWidget* parent)
     : QDialog(parent), m_db(db), m_folders(folders) {
     setObjectName(QStringLiteral("frmEditar"));
     setWindowTitle(QStringLiteral("VELUMA - Edição de Dados"));
-    setFont(msSansSerif());
+    setFont(formFont());
     setFixedSize(933, 600);
     createControls();
     // Key preview: the form sees every key before the control that holds the focus.

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -13,6 +12,7 @@
 #include "platform/FloodFill.h"
 #include "platform/widgets/Background.h"
 #include "platform/widgets/FitLabel.h"
+#include "platform/widgets/FormFont.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/ImageButton.h"
@@ -25,18 +25,8 @@ namespace {
 const char* const kMissingDb = "O banco de dados \"Veluma.db\" não foi encontrado na pasta do programa.\n"
                                "O programa vai funcionar parcialmente.";
 
-// The form's font. Where the classic bitmap face is missing, a semi-condensed
-// face keeps the texts within the widths the layout gives them.
 // Where the movable panels stand on the form.
 const map::options::Options kForm = map::options::formDefaults();
-
-QFont formFont(bool bold = false) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(11);
-    f.setBold(bold);
-    if (QFontInfo(f).family() != f.family()) f.setStretch(QFont::SemiCondensed);
-    return f;
-}
 
 QFrame* makePanel(QWidget* parent, const char* name, QRect geometry, QColor colour) {
     auto* p = new QFrame(parent);
@@ -143,7 +133,7 @@ namespace {
 
 void styleLabel(QLabel* l, const char* name, QColor colour, bool bold) {
     l->setObjectName(QString::fromLatin1(name));
-    l->setFont(formFont(bold));
+    l->setFont(formFont(11, bold));
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, colour);
     l->setPalette(pal);

@@ -8,6 +8,7 @@
 #include "map/VersionCheck.h"
 #include "platform/Shell.h"
 #include "platform/widgets/Background.h"
+#include "platform/widgets/BusyPointer.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/ImageButton.h"
@@ -137,11 +138,10 @@ void TfrmMapa::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
 }
 
 void TfrmMapa::versionCheck() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyPointer busy;
     std::string counter = map::versioncheck::readVersionCounter();
     if (counter.empty()) counter = "0";
     platform::shell::open(QUrl(map::versioncheck::versionCheckAddress(counter)));
-    QApplication::restoreOverrideCursor();
 }
 
 void TfrmMapa::leaveProgram() {

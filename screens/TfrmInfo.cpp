@@ -1,6 +1,5 @@
 #include "screens/TfrmInfo.h"
 
-#include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -9,6 +8,8 @@
 #include "app/Site.h"
 #include "assets/Pictures.h"
 #include "platform/Shell.h"
+#include "platform/widgets/Background.h"
+#include "platform/widgets/FormFont.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/ImageButton.h"
@@ -20,19 +21,9 @@ namespace {
 // The link's font: the classic sans of 16 pixels, bold and underlined; where
 // that face is missing, a semi-condensed one keeps the caption inside the label.
 QFont linkFont() {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(16);
-    f.setBold(true);
+    QFont f = formFont(16, true);
     f.setUnderline(true);
-    if (QFontInfo(f).family() != f.family()) f.setStretch(QFont::SemiCondensed);
     return f;
-}
-
-void paintBlack(QWidget* w) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
 }
 
 } // namespace
@@ -42,7 +33,7 @@ TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(515, 404);
     setFocusPolicy(Qt::StrongFocus);
-    paintBlack(this);
+    setBackground(this, Qt::black);
     createControls();
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (s) move(s->geometry().topLeft() + screens::splash::centred(s->geometry().size(), size()));
@@ -54,7 +45,7 @@ void TfrmInfo::createControls() {
     panel1->setGeometry(0, 0, 513, 401);
     panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel1->setLineWidth(1);
-    paintBlack(panel1);
+    setBackground(panel1, Qt::black);
     panel1->setMouseTracking(true);
     panel1->installEventFilter(this);
 

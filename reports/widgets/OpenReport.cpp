@@ -4,21 +4,10 @@
 #include <QUrl>
 
 #include "platform/Shell.h"
+#include "platform/widgets/BusyPointer.h"
 #include "platform/widgets/MessageBox.h"
 
 namespace reports {
-
-namespace {
-
-// The busy pointer for as long as the object lives.
-struct BusyPointer {
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
-} // namespace
 
 void writeAndOpen(QWidget* owner, const ListReport& report, const std::string& tempFolder) {
     bool written = false;
