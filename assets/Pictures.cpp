@@ -8,9 +8,10 @@ namespace assets::pictures {
 
 namespace {
 
-// A picture as the build stores it next to its PNG (tools/keymap_raw): "KM32",
-// then width, height and bytes per line as native 32-bit integers, then the
-// RGB32 pixels row by row. Built in uncompressed, so copying it is all it costs.
+// A picture as the build stores it next to its PNG (tools/keymap_raw): "KM32"
+// (RGB32) or "KA32" (ARGB32), then width, height and bytes per line as native
+// 32-bit integers, then the pixels row by row. Built in uncompressed, so copying
+// it is all it costs.
 // A null picture when it is missing or does not hold what its header says.
 // With `share`, a picture that is only read uses the built-in pixels themselves
 // where they lie aligned, and costs no memory of its own.
@@ -19,7 +20,8 @@ QImage rawPicture(const QString& resource, bool share = false) {
     if (!res.isValid()) return {};
     const QByteArray bytes = res.uncompressedData();
     constexpr qsizetype kHeader = 16;
-    if (bytes.size() < kHeader || !bytes.startsWith("KM32")) return {};
+    if (bytes.size() < kHeader || !(bytes.startsWith("KM32") || bytes.startsWith("KA32"))) return {};
+    const QImage::Format format = bytes.startsWith("KA32") ? QImage::Format_ARGB32 : QImage::Format_RGB32;
     std::int32_t size[3];
     std::memcpy(size, bytes.constData() + 4, sizeof size);
     const std::int32_t width = size[0], height = size[1], lineBytes = size[2];
@@ -28,8 +30,8 @@ QImage rawPicture(const QString& resource, bool share = false) {
     const char* src = bytes.constData() + kHeader;
     if (share && res.compressionAlgorithm() == QResource::NoCompression &&
         reinterpret_cast<std::uintptr_t>(src) % alignof(QRgb) == 0)
-        return QImage(reinterpret_cast<const uchar*>(src), width, height, lineBytes, QImage::Format_RGB32);
-    QImage img(width, height, QImage::Format_RGB32);
+        return QImage(reinterpret_cast<const uchar*>(src), width, height, lineBytes, format);
+    QImage img(width, height, format);
     if (img.isNull()) return {};
     for (int y = 0; y < height; ++y, src += lineBytes) std::memcpy(img.scanLine(y), src, std::size_t(lineBytes));
     return img;
@@ -49,7 +51,14 @@ QImage keyMap() {
 }
 
 QImage load(const char* name, QSize size) {
-    QImage img(QStringLiteral(":/") + QString::fromLatin1(name));
+    // The raw copy, used in place: the screens only ever read their pictures (a
+    // change would copy it first).
+    const QString file = QString::fromLatin1(name);
+    if (file.endsWith(QLatin1String(".png"))) {
+        const QImage raw = rawPicture(QStringLiteral(":/") + file.chopped(4) + QStringLiteral(".rgb32"), true);
+        if (!raw.isNull()) return raw;
+    }
+    QImage img(QStringLiteral(":/") + file);
     if (img.isNull()) {
         img = QImage(size, QImage::Format_ARGB32);
         img.fill(Qt::transparent);
