@@ -33,16 +33,14 @@ bool blank(const QString& s) {
     return true;
 }
 
-void ask(QWidget* parent, const char* text, bool& yes) { yes = platform::msgbox::ask(parent, QString::fromUtf8(text)); }
+bool ask(QWidget* parent, const char* text) { return platform::msgbox::ask(parent, QString::fromUtf8(text)); }
 
 } // namespace
 
 bool TfrmUrna::saveConfirmation() {
     // The save button's own state: the panel it lies on may be disabled while editing.
     if (!cmdSalvar->isEnabledTo(pnlMenu2)) return true;
-    bool yes = false;
-    ask(this, kAskSave, yes);
-    if (!yes) return true;
+    if (!ask(this, kAskSave)) return true;
     return saveList();
 }
 
@@ -52,11 +50,7 @@ void TfrmUrna::spdSomarClick() {
                                                       QString::fromUtf8(kNewListFilter));
     if (name.isEmpty()) return;
     name = votes::entry::withListExtension(name);
-    if (name != m_openedFile && QFileInfo::exists(name)) {
-        bool yes = false;
-        ask(this, kAskOverwrite, yes);
-        if (!yes) return;
-    }
+    if (name != m_openedFile && QFileInfo::exists(name) && !ask(this, kAskOverwrite)) return;
     listReset();
     setListName(QStringLiteral("Nome Lista: "), name);
     m_currentFile = name;
@@ -115,11 +109,7 @@ bool TfrmUrna::saveList() {
         setListName(QStringLiteral("Nome Lista: "), name);
         m_currentFile = name;
     }
-    if (m_currentFile != m_openedFile && QFileInfo::exists(m_currentFile)) {
-        bool yes = false;
-        ask(this, kAskOverwrite, yes);
-        if (!yes) return false;
-    }
+    if (m_currentFile != m_openedFile && QFileInfo::exists(m_currentFile) && !ask(this, kAskOverwrite)) return false;
     if (!votes::listfile::write(m_currentFile, entries())) {
         platform::msgbox::inform(this, QString::fromUtf8(kCannotWrite), QMessageBox::Critical);
         return false;
