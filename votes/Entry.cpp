@@ -25,6 +25,17 @@ std::string textFromBox(const QString& boxText) {
     return out;
 }
 
+std::size_t storedLength(const QString& boxText) {
+    std::size_t n = 0;
+    for (qsizetype i = 0; i < boxText.size(); ++i) {
+        const QChar c = boxText.at(i);
+        if (c == u'\r' && i + 1 < boxText.size() && boxText.at(i + 1) == u'\n') continue; // counted with its LF
+        if (c.isLowSurrogate() && i > 0 && boxText.at(i - 1).isHighSurrogate()) continue;  // one "?" for the pair
+        n += (c == u'\n' || c == u'\r') ? 2 : 1;
+    }
+    return n;
+}
+
 QString textToBox(std::string_view stored) {
     std::string lines;
     lines.reserve(stored.size());

@@ -5,7 +5,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QThread>
+#include <algorithm>
 
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/ImageButton.h"
@@ -66,7 +69,22 @@ void TfrmUrna::cmbCargoClick() { enableAtualizar(); }
 void TfrmUrna::cmbPartidoClick() { enableAtualizar(); }
 void TfrmUrna::optSimClick() { enableAtualizar(); }
 void TfrmUrna::txtNomeChange() { enableAtualizar(); }
-void TfrmUrna::txtTextoChange() { enableAtualizar(); }
+void TfrmUrna::txtTextoChange() {
+    enableAtualizar();
+    // The box takes at most 500 characters as stored: what the user types or pastes
+    // beyond them is taken back, so nothing typed is cut off unseen on update.
+    const QString text = txtTexto->toPlainText();
+    if (txtTexto->hasFocus() && votes::entry::storedLength(text) > votes::entry::kTextLimit) {
+        const int cursor = txtTexto->textCursor().position() - static_cast<int>(text.size() - m_acceptedText.size());
+        const QSignalBlocker quiet(txtTexto);
+        txtTexto->setPlainText(m_acceptedText);
+        QTextCursor c = txtTexto->textCursor();
+        c.setPosition(std::clamp(cursor, 0, static_cast<int>(m_acceptedText.size())));
+        txtTexto->setTextCursor(c);
+        return;
+    }
+    m_acceptedText = text;
+}
 
 void TfrmUrna::imgSetaClick() { openEditPanel(); }
 

@@ -217,6 +217,11 @@ TEST(EntryText, TheTextBoxTextAsStored) {
         SCOPED_TRACE(c.box.left(20).toStdString());
         EXPECT_EQ(votes::entry::textFromBox(c.box), c.stored);
     }
+    for (const Case& c : cases) {
+        if (c.box.size() < 100) { // the ones not cut
+            EXPECT_EQ(votes::entry::storedLength(c.box), c.stored.size()) << c.stored;
+        }
+    }
     EXPECT_EQ(votes::entry::textToBox("um\r\ndois\rtr\xEAs\nquatro"), QStringLiteral("um\ndois\ntrês\nquatro"));
 }
 

@@ -303,6 +303,22 @@ TEST(UrnaEntries, RowLoadingTakesOnlyExactItemsAndKnownLetters) {
     EXPECT_EQ(g.rowTexts(2), (std::vector<std::string>{"", "", "X", "Rui!", "", std::string(500, 'y')}));
 }
 
+TEST(UrnaEntries, TheTextBoxTakesNoMoreThan500StoredCharacters) {
+    Screen s;
+    TfrmUrna& f = *s.frm;
+    s.key(Qt::Key_Return);
+    f.txtTexto->setFocus();
+    urnatest::typeInto(f.txtTexto, QString(497, u'a'));
+    QTest::keyClick(f.txtTexto, Qt::Key_Return); // a line break takes two: 499
+    urnatest::typeInto(f.txtTexto, QStringLiteral("bcd"));
+    EXPECT_EQ(f.txtTexto->toPlainText(), QString(497, u'a') + QStringLiteral("\nb"));
+    EXPECT_EQ(f.txtTexto->textCursor().position(), 499); // the cursor stays after the last accepted letter
+    QTest::keyClick(f.txtTexto, Qt::Key_Return); // would make 502
+    EXPECT_EQ(f.txtTexto->toPlainText(), QString(497, u'a') + QStringLiteral("\nb"));
+    s.click(f.cmdAtualizar);
+    EXPECT_EQ(s.cell(5, 1), std::string(497, 'a') + "\r\nb");
+}
+
 TEST(UrnaEntries, TheArrowStaysLevelWithTheCurrentRow) {
     Screen s;
     TfrmUrna& f = *s.frm;
