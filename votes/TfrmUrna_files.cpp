@@ -18,14 +18,17 @@ const char* const kAskSave = "Dados foram atualizados. Deseja salvar ?";
 const char* const kAskOverwrite = "Arquivo já existe. Deseja sobrescrever dados ?";
 const char* const kNotFound = "Arquivo não encontrado.";
 const char* const kCannotWrite = "Não é possivel gravar os dados";
-const char* const kCut = "Este arquivo tem mais entradas do que uma lista comporta: só as 74 primeiras foram lidas, "
-                         "o restante não foi lido.\nAo salvar, será perguntado antes de substituir o arquivo.";
+const char* const kCut =
+    "Este arquivo tem mais entradas do que uma lista comporta: só as 74 primeiras foram lidas, "
+    "o restante não foi lido.\nAo salvar, será perguntado antes de substituir o arquivo.";
 
 const char* const kNewListFilter = "Lista de Candidatos -Urna (*.txt)";
 const char* const kListFilter = "Lista de Políticos (*.txt)";
 
 // File dialogs start in the user's own folder.
-QString startFolder() { return QDir::homePath(); }
+QString startFolder() {
+    return QDir::homePath();
+}
 
 bool blank(const QString& s) {
     for (QChar c : s)
@@ -33,7 +36,9 @@ bool blank(const QString& s) {
     return true;
 }
 
-bool ask(QWidget* parent, const char* text) { return platform::msgbox::ask(parent, QString::fromUtf8(text)); }
+bool ask(QWidget* parent, const char* text) {
+    return platform::msgbox::ask(parent, QString::fromUtf8(text));
+}
 
 } // namespace
 
@@ -65,8 +70,8 @@ void TfrmUrna::spdSomarClick() {
 
 void TfrmUrna::cmdAbrirClick() {
     if (!saveConfirmation()) return;
-    const QString path = platform::filedialog::openFileName(this, QStringLiteral("Abrir uma Lista"), startFolder(),
-                                                            QString::fromUtf8(kListFilter));
+    const QString path = platform::filedialog::openFileName(this, QStringLiteral("Abrir uma Lista"),
+                                                            startFolder(), QString::fromUtf8(kListFilter));
     if (!path.isEmpty()) {
         listReset();
         setListName(QStringLiteral("Nome da Lista: "), path);
@@ -90,7 +95,8 @@ void TfrmUrna::readList(const QString& path) {
     // One empty row after the entries, while the list has room for one more.
     grdUrna->setRowCount(1 + k + (k < votes::listfile::kMaxEntries ? 1 : 0));
     for (int r = 0; r < k; ++r)
-        for (int c = 0; c < 6; ++c) grdUrna->setCell(c, r + 1, d.entries[r][c]);
+        for (int c = 0; c < 6; ++c)
+            grdUrna->setCell(c, r + 1, d.entries[r][c]);
     if (d.cut) {
         // What is shown is not the whole file: saving must not replace it unasked.
         m_openedFile.clear();
@@ -98,18 +104,21 @@ void TfrmUrna::readList(const QString& path) {
     }
 }
 
-void TfrmUrna::cmdSalvarClick() { saveList(); }
+void TfrmUrna::cmdSalvarClick() {
+    saveList();
+}
 
 bool TfrmUrna::saveList() {
     if (blank(m_currentFile)) {
-        QString name = platform::filedialog::saveFileName(this, QStringLiteral("Salvar a Lista"), startFolder(),
-                                                          QString::fromUtf8(kListFilter));
+        QString name = platform::filedialog::saveFileName(this, QStringLiteral("Salvar a Lista"),
+                                                          startFolder(), QString::fromUtf8(kListFilter));
         if (name.isEmpty()) return false;
         name = votes::entry::withListExtension(name);
         setListName(QStringLiteral("Nome Lista: "), name);
         m_currentFile = name;
     }
-    if (m_currentFile != m_openedFile && QFileInfo::exists(m_currentFile) && !ask(this, kAskOverwrite)) return false;
+    if (m_currentFile != m_openedFile && QFileInfo::exists(m_currentFile) && !ask(this, kAskOverwrite))
+        return false;
     if (!votes::listfile::write(m_currentFile, entries())) {
         platform::msgbox::inform(this, QString::fromUtf8(kCannotWrite), QMessageBox::Critical);
         return false;
