@@ -177,6 +177,18 @@ TEST(UrnaPickLists, YearsWithAndWithoutTheDatabase) {
     EXPECT_EQ(s.cell(1, 1), "");
 }
 
+TEST(UrnaPickLists, AFailingQueryIsShownAndTheScreenStillWorks) {
+    Screen s("drop table CARGO;");
+    ASSERT_EQ(s.boxes.shown().size(), 1u);
+    EXPECT_TRUE(s.boxes.shown()[0].text.contains(QStringLiteral("CARGO")))
+        << s.boxes.shown()[0].text.toStdString();
+    EXPECT_EQ(s.boxes.shown()[0].caption, QStringLiteral("Veluma"));
+    EXPECT_EQ(s.frm->cmbCargo->count(), 0);
+    EXPECT_GT(s.frm->cmbAno->count(), 0);
+    s.key(Qt::Key_Return);
+    EXPECT_TRUE(s.frm->pnlEdicao->isVisible());
+}
+
 // The enabled states the table of the screen gives after each step.
 struct States {
     bool grid, seta, novaLinha, menu, salvar, imprimir, atualizar, edicao;
