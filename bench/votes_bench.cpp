@@ -20,10 +20,13 @@ std::vector<votes::listfile::Entry> fullList() {
     std::vector<votes::listfile::Entry> rows;
     for (int i = 0; i < votes::listfile::kMaxEntries; ++i) {
         std::string text;
-        while (text.size() < 500) text += "Prometeu escolas, pra\xE7" "as e \xF4nibus novos para o bairro. ";
+        while (text.size() < 500)
+            text += "Prometeu escolas, pra\xE7"
+                    "as e \xF4nibus novos para o bairro. ";
         text.resize(500);
         rows.push_back({std::to_string(1990 + i % 30), "Deputado Estadual", i % 2 ? "S" : "N",
-                        "Candidata Jo\xE3o da Silva " + std::to_string(i), "MISS\xC3O - Partido Miss\xE3o", text});
+                        "Candidata Jo\xE3o da Silva " + std::to_string(i), "MISS\xC3O - Partido Miss\xE3o",
+                        text});
     }
     return rows;
 }
@@ -54,7 +57,8 @@ struct Printout {
     Printout() {
         for (const auto& e : fullList()) {
             reports::voteprint::Row r;
-            for (int c = 0; c < 6; ++c) r[c] = QString::fromLatin1(e[c].c_str());
+            for (int c = 0; c < 6; ++c)
+                r[c] = QString::fromLatin1(e[c].c_str());
             rows.push_back(r);
         }
     }
@@ -68,7 +72,8 @@ void BM_PrintoutLayout74(benchmark::State& state) {
     const auto m = reports::voteprint::measure(p.fonts, &writer, writer.height());
     std::size_t pages = 0;
     for (auto _ : state) {
-        const auto laid = reports::voteprint::layout(p.rows, p.headings, QStringLiteral("VELUMA - Nome Lista: x"), m, p.lines);
+        const auto laid = reports::voteprint::layout(p.rows, p.headings,
+                                                     QStringLiteral("VELUMA - Nome Lista: x"), m, p.lines);
         pages = laid.size();
         benchmark::DoNotOptimize(laid.data());
     }
@@ -84,7 +89,8 @@ void BM_PrintoutToPdf74(benchmark::State& state) {
         writer.setResolution(600);
         QPainter painter(&writer);
         const auto m = reports::voteprint::measure(p.fonts, &writer, writer.height());
-        const auto laid = reports::voteprint::layout(p.rows, p.headings, QStringLiteral("VELUMA - Nome Lista: x"), m, p.lines);
+        const auto laid = reports::voteprint::layout(p.rows, p.headings,
+                                                     QStringLiteral("VELUMA - Nome Lista: x"), m, p.lines);
         reports::voteprint::paint(laid, p.fonts, painter, [&] { return writer.newPage(); });
     }
 }

@@ -4,7 +4,6 @@
 #include <QLocale>
 #include <QPainter>
 
-
 namespace reports::voteprint {
 
 namespace {
@@ -33,12 +32,13 @@ QChar dateSeparator() {
 QString title(const QString& caption, const QDate& today) {
     const QChar sep = dateSeparator();
     auto digits = [](int n, int width) { return QString::number(n).rightJustified(width, QLatin1Char('0')); };
-    const QString date = digits(today.day(), 2) + sep + digits(today.month(), 2) + sep + digits(today.year(), 4);
+    const QString date =
+        digits(today.day(), 2) + sep + digits(today.month(), 2) + sep + digits(today.year(), 4);
     return QStringLiteral("VELUMA - ") + caption + QStringLiteral(" - data:") + date;
 }
 
-std::vector<Page> layout(const std::vector<Row>& rows, const std::array<QString, 6>& headings, const QString& title,
-                         const Metrics& m, const LineBreaker& lines) {
+std::vector<Page> layout(const std::vector<Row>& rows, const std::array<QString, 6>& headings,
+                         const QString& title, const Metrics& m, const LineBreaker& lines) {
     std::vector<Page> pages;
     auto step = [&](Style s) { return m.xHeight[static_cast<int>(s)] + 10; };
     auto draw = [&](int x, int y, const QString& text, Style s) {
@@ -54,11 +54,13 @@ std::vector<Page> layout(const std::vector<Row>& rows, const std::array<QString,
             draw(kTitleX * m.w, y, title, Style::Title);
             lastY = y;
             y += 2 * step(Style::Bold);
-            for (int c = 0; c < 5; ++c) draw(kColumnX[c] * m.w, y, headings[c], Style::Bold);
+            for (int c = 0; c < 5; ++c)
+                draw(kColumnX[c] * m.w, y, headings[c], Style::Bold);
             lastY = y;
             y += step(Style::Bold);
         }
-        for (int c = 0; c < 5; ++c) draw((c == 2 ? kWonLetterX : kColumnX[c]) * m.w, y, r[c], Style::Regular);
+        for (int c = 0; c < 5; ++c)
+            draw((c == 2 ? kWonLetterX : kColumnX[c]) * m.w, y, r[c], Style::Regular);
         lastY = y;
         for (const QString& line : lines(r[5])) {
             y += step(Style::Regular);
@@ -82,7 +84,8 @@ Metrics measure(const std::array<QFont, 3>& f, QPaintDevice* device, int pageHei
     Metrics m;
     m.pageHeight = pageHeight;
     m.w = QFontMetrics(f[0], device).horizontalAdvance(QLatin1Char('X'));
-    for (int i = 0; i < 3; ++i) m.xHeight[i] = QFontMetrics(f[i], device).height();
+    for (int i = 0; i < 3; ++i)
+        m.xHeight[i] = QFontMetrics(f[i], device).height();
     return m;
 }
 

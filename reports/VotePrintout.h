@@ -20,8 +20,8 @@ namespace reports::voteprint {
 enum class Style { Regular, Bold, Title };
 
 struct Metrics {
-    int w = 0;          // width of "X" in the base font
-    int pageHeight = 0; // height of the printable page
+    int w = 0;                    // width of "X" in the base font
+    int pageHeight = 0;           // height of the printable page
     std::array<int, 3> xHeight{}; // height of "X" in each style
 };
 
@@ -48,8 +48,8 @@ QChar dateSeparator();
 // are skipped; a page heading (title and column headings) comes before an entry
 // when the last text drawn lies within kPageMargin of the page's foot. An entry
 // and all its text lines stay on the page where it starts.
-std::vector<Page> layout(const std::vector<Row>& rows, const std::array<QString, 6>& headings, const QString& title,
-                         const Metrics& m, const LineBreaker& lines);
+std::vector<Page> layout(const std::vector<Row>& rows, const std::array<QString, 6>& headings,
+                         const QString& title, const Metrics& m, const LineBreaker& lines);
 
 // The three fonts made from the base font.
 std::array<QFont, 3> fonts(const QFont& base);

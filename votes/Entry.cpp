@@ -25,6 +25,19 @@ std::string textFromBox(const QString& boxText) {
     return out;
 }
 
+std::size_t storedLength(const QString& boxText) {
+    std::size_t n = 0;
+    for (qsizetype i = 0; i < boxText.size(); ++i) {
+        const QChar c = boxText.at(i);
+        if (c == u'\r' && i + 1 < boxText.size() && boxText.at(i + 1) == u'\n')
+            continue; // counted with its LF
+        if (c.isLowSurrogate() && i > 0 && boxText.at(i - 1).isHighSurrogate())
+            continue; // one "?" for the pair
+        n += (c == u'\n' || c == u'\r') ? 2 : 1;
+    }
+    return n;
+}
+
 QString textToBox(std::string_view stored) {
     std::string lines;
     lines.reserve(stored.size());
@@ -46,9 +59,11 @@ QString withListExtension(const QString& name) {
 
 std::vector<std::string> years(int current, bool withDatabase) {
     std::vector<std::string> out;
-    for (int y = current; y >= 1982; --y) out.push_back(std::to_string(y));
+    for (int y = current; y >= 1982; --y)
+        out.push_back(std::to_string(y));
     if (withDatabase)
-        for (int y = current + 1; y <= current + 4; ++y) out.push_back(std::to_string(y));
+        for (int y = current + 1; y <= current + 4; ++y)
+            out.push_back(std::to_string(y));
     return out;
 }
 

@@ -17,6 +17,8 @@ inline constexpr std::size_t kTextLimit = 500; // characters as stored, line bre
 // The free text as stored: Windows-1252, every line break (LF, CR or CR LF) as
 // CR LF, cut to its first kTextLimit characters without splitting a line break.
 std::string textFromBox(const QString& boxText);
+// How many characters the text box text takes when stored (a line break takes two).
+std::size_t storedLength(const QString& boxText);
 // The stored text for the text box: CR LF (and a lone CR or LF) as one line break.
 QString textToBox(std::string_view stored);
 

@@ -67,7 +67,8 @@ Decoded read(const QString& path) {
     // One byte past the limit tells a longer file.
     const QByteArray bytes = file.read(static_cast<qint64>(kReadLimit) + 1);
     const bool longer = bytes.size() > static_cast<qsizetype>(kReadLimit);
-    Decoded d = decode(std::string_view(bytes.constData(), longer ? kReadLimit : static_cast<std::size_t>(bytes.size())));
+    Decoded d = decode(
+        std::string_view(bytes.constData(), longer ? kReadLimit : static_cast<std::size_t>(bytes.size())));
     d.cut = d.cut || longer;
     return d;
 }

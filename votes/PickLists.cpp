@@ -13,7 +13,8 @@ std::vector<std::string> offices(storage::Database& db) {
     std::vector<std::string> out;
     if (r.atEnd()) return out;
     const int nome = r.fieldIndex("nome");
-    for (; !r.atEnd(); r.next()) out.push_back(utf8Decode(trim(r.fieldText(nome))));
+    for (; !r.atEnd(); r.next())
+        out.push_back(utf8Decode(trim(r.fieldText(nome))));
     return out;
 }
 

@@ -88,7 +88,8 @@ QComboBox* makeList(QWidget* parent, const char* name, QRect geometry) {
 }
 
 void fillList(QComboBox* c, const std::vector<std::string>& items) {
-    for (const std::string& s : items) c->addItem(storage::text::toWidget(s));
+    for (const std::string& s : items)
+        c->addItem(storage::text::toWidget(s));
     c->setCurrentIndex(-1);
 }
 
@@ -117,9 +118,10 @@ void TfrmUrna::createControls() {
     Image3 = makeImage(Panel1, "Image3", {0, 0, 650, 529}, "urna_fundo.png");
 
     Label4 = makeLabel(Panel1, "Label4",
-                       QStringLiteral("Esqueceu em  quem votou ? Registre aqui e não esqueça mais ..."), 64, 4,
-                       Qt::white);
-    lblNomeArquivo = makeLabel(Panel1, "lblNomeArquivo", QStringLiteral("Nome da Lista:"), 80, 28, Qt::yellow);
+                       QStringLiteral("Esqueceu em  quem votou ? Registre aqui e não esqueça mais ..."), 64,
+                       4, Qt::white);
+    lblNomeArquivo =
+        makeLabel(Panel1, "lblNomeArquivo", QStringLiteral("Nome da Lista:"), 80, 28, Qt::yellow);
 
     imgSeta = makeImage(Panel1, "imgSeta", {45, 56, 25, 21}, "urna_seta.png");
     imgSeta->setEnabled(false);
@@ -133,10 +135,12 @@ void TfrmUrna::createControls() {
     grdUrna->setPalette(gp);
     grdUrna->setColumnWidths({37, 105, 42, 182, 47, 99});
     grdUrna->setRowHeight(18);
-    grdUrna->setDrawCell([this](QPainter& p, int c, int r, const QRect& rc) { grdUrnaDrawCell(p, c, r, rc); });
+    grdUrna->setDrawCell(
+        [this](QPainter& p, int c, int r, const QRect& rc) { grdUrnaDrawCell(p, c, r, rc); });
     grdUrna->setEnabled(false);
     connect(grdUrna, &StringGrid::clicked, this, [this] { guarded(this, [this] { grdUrnaClick(); }); });
-    connect(grdUrna, &StringGrid::doubleClicked, this, [this] { guarded(this, [this] { grdUrnaDblClick(); }); });
+    connect(grdUrna, &StringGrid::doubleClicked, this,
+            [this] { guarded(this, [this] { grdUrnaDblClick(); }); });
 
     createMenu();
     createEditPanel();
@@ -163,16 +167,53 @@ void TfrmUrna::createMenu() {
         void (TfrmUrna::*click)();
     };
     const Button buttons[] = {
-        {&spdSomar, "spdSomar", {5, 3, 31, 31}, "Nova Lista", "urna_nova.png", nullptr, true, &TfrmUrna::spdSomarClick},
-        {&cmdAbrir, "cmdAbrir", {5, 38, 31, 31}, "Abrir uma Lista préviamente salva", "urna_abrir.png", nullptr, true,
+        {&spdSomar,
+         "spdSomar",
+         {5, 3, 31, 31},
+         "Nova Lista",
+         "urna_nova.png",
+         nullptr,
+         true,
+         &TfrmUrna::spdSomarClick},
+        {&cmdAbrir,
+         "cmdAbrir",
+         {5, 38, 31, 31},
+         "Abrir uma Lista préviamente salva",
+         "urna_abrir.png",
+         nullptr,
+         true,
          &TfrmUrna::cmdAbrirClick},
-        {&cmdSalvar, "cmdSalvar", {5, 73, 31, 31}, "Salvar a Lista atual", "urna_salvar.png", "urna_salvar_off.png",
-         false, &TfrmUrna::cmdSalvarClick},
-        {&cmdImprimir, "cmdImprimir", {5, 107, 31, 31}, "Imprimir a Lista atual", "urna_imprimir.png",
-         "urna_imprimir_off.png", false, &TfrmUrna::cmdImprimirClick},
-        {&cmdNovaLinha, "cmdNovaLinha", {10, 142, 25, 25}, "Nova Linha", "urna_linha.png", "urna_linha_off.png", false,
+        {&cmdSalvar,
+         "cmdSalvar",
+         {5, 73, 31, 31},
+         "Salvar a Lista atual",
+         "urna_salvar.png",
+         "urna_salvar_off.png",
+         false,
+         &TfrmUrna::cmdSalvarClick},
+        {&cmdImprimir,
+         "cmdImprimir",
+         {5, 107, 31, 31},
+         "Imprimir a Lista atual",
+         "urna_imprimir.png",
+         "urna_imprimir_off.png",
+         false,
+         &TfrmUrna::cmdImprimirClick},
+        {&cmdNovaLinha,
+         "cmdNovaLinha",
+         {10, 142, 25, 25},
+         "Nova Linha",
+         "urna_linha.png",
+         "urna_linha_off.png",
+         false,
          &TfrmUrna::cmdNovaLinhaClick},
-        {&cmdVoltar, "cmdVoltar", {5, 174, 31, 31}, "Fechar esta tela", "urna_voltar.png", nullptr, true,
+        {&cmdVoltar,
+         "cmdVoltar",
+         {5, 174, 31, 31},
+         "Fechar esta tela",
+         "urna_voltar.png",
+         nullptr,
+         true,
          &TfrmUrna::cmdVoltarClick},
     };
     for (const Button& b : buttons) {
@@ -185,7 +226,8 @@ void TfrmUrna::createMenu() {
         btn->setEnabled(b.enabled);
         *b.button = btn;
         const auto click = b.click;
-        connect(btn, &QAbstractButton::clicked, this, [this, click] { guarded(this, [&] { (this->*click)(); }); });
+        connect(btn, &QAbstractButton::clicked, this,
+                [this, click] { guarded(this, [&] { (this->*click)(); }); });
     }
 }
 
@@ -256,7 +298,8 @@ void TfrmUrna::createEditPanel() {
     setColours(cmdCancelarEdicao, QColor(), kBlue);
     cmdCancelarEdicao->setToolTip(QStringLiteral("Cancelar"));
 
-    cmdAtualizar = new ImageButton(assets::pictures::load("urna_atualizar.png", QSize(24, 24)), false, pnlEdicao);
+    cmdAtualizar =
+        new ImageButton(assets::pictures::load("urna_atualizar.png", QSize(24, 24)), false, pnlEdicao);
     cmdAtualizar->setObjectName(QStringLiteral("cmdAtualizar"));
     cmdAtualizar->setGeometry(560, 8, 25, 25);
     cmdAtualizar->setToolTip(QStringLiteral("Inclui ou atualiza os dados no grid."));
@@ -294,7 +337,8 @@ void TfrmUrna::FormCreate(storage::Database* db, bool databaseAvailable) {
         move((s.width() - width()) / 2, (s.height() - height()) / 2);
     }
     static const char* const headings[] = {"Ano", "Cargo", "Venceu", "Nome", "Partido", "Texto"};
-    for (int c = 0; c < 6; ++c) grdUrna->setCell(c, 0, headings[c]);
+    for (int c = 0; c < 6; ++c)
+        grdUrna->setCell(c, 0, headings[c]);
     fillList(cmbAno, votes::entry::years(QDate::currentDate().year(), databaseAvailable && db));
     if (!databaseAvailable || !db) return;
     guarded(this, [&] {
@@ -308,7 +352,9 @@ void TfrmUrna::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) guarded(this, [this] { FormActivate(); });
 }
 
-void TfrmUrna::FormActivate() { listReset(); }
+void TfrmUrna::FormActivate() {
+    listReset();
+}
 
 bool TfrmUrna::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
@@ -345,22 +391,36 @@ void TfrmUrna::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
     }
     if (ctrl) {
         switch (key) {
-        case Qt::Key_N: spdSomarClick(); return;
-        case Qt::Key_O: cmdAbrirClick(); return;
-        case Qt::Key_P: cmdImprimirClick(); return;
-        case Qt::Key_S: cmdSalvarClick(); return;
-        default: break;
+        case Qt::Key_N:
+            spdSomarClick();
+            return;
+        case Qt::Key_O:
+            cmdAbrirClick();
+            return;
+        case Qt::Key_P:
+            cmdImprimirClick();
+            return;
+        case Qt::Key_S:
+            cmdSalvarClick();
+            return;
+        default:
+            break;
         }
     }
     if (alt) {
         switch (key) {
-        case Qt::Key_C: cmdCancelarEdicaoClick(); return;
-        case Qt::Key_N: cmdNovaLinhaClick(); return;
+        case Qt::Key_C:
+            cmdCancelarEdicaoClick();
+            return;
+        case Qt::Key_N:
+            cmdNovaLinhaClick();
+            return;
         case Qt::Key_O:
             // Without the panel the fields are empty: an update would wipe the row.
             if (editing) cmdAtualizarClick();
             return;
-        default: break;
+        default:
+            break;
         }
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !ctrl && !alt && !editing) imgSetaClick();

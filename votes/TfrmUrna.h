@@ -114,6 +114,7 @@ public:
     ImageButton* cmdAtualizar = nullptr;
 
 private:
-    QString m_currentFile; // the file the save command writes to
-    QString m_openedFile;  // the file the shown list was opened from or created for
+    QString m_currentFile;  // the file the save command writes to
+    QString m_openedFile;   // the file the shown list was opened from or created for
+    QString m_acceptedText; // the text box's text before the user's last edit
 };

@@ -5,7 +5,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QThread>
+#include <algorithm>
 
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/ImageButton.h"
@@ -30,7 +33,8 @@ std::string chosen(const QComboBox* c) {
 
 void TfrmUrna::listReset() {
     grdUrna->setRowCount(2);
-    for (int c = 0; c < 6; ++c) grdUrna->setCell(c, 1, {});
+    for (int c = 0; c < 6; ++c)
+        grdUrna->setCell(c, 1, {});
     setListName(QStringLiteral("Nome Lista: "), {});
     // The shown list belongs to no file until one is opened, named or saved.
     m_currentFile.clear();
@@ -45,10 +49,12 @@ void TfrmUrna::setListName(const QString& prefix, const QString& path) {
 
 void TfrmUrna::uncheckVenceu() {
     // Radio buttons of one group refuse to be all unchecked; let go of the group for a moment.
-    for (QRadioButton* b : {optSim, optNao}) b->setAutoExclusive(false);
+    for (QRadioButton* b : {optSim, optNao})
+        b->setAutoExclusive(false);
     optSim->setChecked(false);
     optNao->setChecked(false);
-    for (QRadioButton* b : {optSim, optNao}) b->setAutoExclusive(true);
+    for (QRadioButton* b : {optSim, optNao})
+        b->setAutoExclusive(true);
 }
 
 void TfrmUrna::editFieldClearing() {
@@ -60,15 +66,45 @@ void TfrmUrna::editFieldClearing() {
     uncheckVenceu();
 }
 
-void TfrmUrna::enableAtualizar() { cmdAtualizar->setEnabled(true); }
-void TfrmUrna::cmbAnoClick() { enableAtualizar(); }
-void TfrmUrna::cmbCargoClick() { enableAtualizar(); }
-void TfrmUrna::cmbPartidoClick() { enableAtualizar(); }
-void TfrmUrna::optSimClick() { enableAtualizar(); }
-void TfrmUrna::txtNomeChange() { enableAtualizar(); }
-void TfrmUrna::txtTextoChange() { enableAtualizar(); }
+void TfrmUrna::enableAtualizar() {
+    cmdAtualizar->setEnabled(true);
+}
+void TfrmUrna::cmbAnoClick() {
+    enableAtualizar();
+}
+void TfrmUrna::cmbCargoClick() {
+    enableAtualizar();
+}
+void TfrmUrna::cmbPartidoClick() {
+    enableAtualizar();
+}
+void TfrmUrna::optSimClick() {
+    enableAtualizar();
+}
+void TfrmUrna::txtNomeChange() {
+    enableAtualizar();
+}
+void TfrmUrna::txtTextoChange() {
+    enableAtualizar();
+    // The box takes at most 500 characters as stored: what the user types or pastes
+    // beyond them is taken back, so nothing typed is cut off unseen on update.
+    const QString text = txtTexto->toPlainText();
+    if (txtTexto->hasFocus() && votes::entry::storedLength(text) > votes::entry::kTextLimit) {
+        const int cursor =
+            txtTexto->textCursor().position() - static_cast<int>(text.size() - m_acceptedText.size());
+        const QSignalBlocker quiet(txtTexto);
+        txtTexto->setPlainText(m_acceptedText);
+        QTextCursor c = txtTexto->textCursor();
+        c.setPosition(std::clamp(cursor, 0, static_cast<int>(m_acceptedText.size())));
+        txtTexto->setTextCursor(c);
+        return;
+    }
+    m_acceptedText = text;
+}
 
-void TfrmUrna::imgSetaClick() { openEditPanel(); }
+void TfrmUrna::imgSetaClick() {
+    openEditPanel();
+}
 
 void TfrmUrna::openEditPanel() {
     pnlEdicao->show();

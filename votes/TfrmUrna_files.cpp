@@ -18,14 +18,17 @@ const char* const kAskSave = "Dados foram atualizados. Deseja salvar ?";
 const char* const kAskOverwrite = "Arquivo já existe. Deseja sobrescrever dados ?";
 const char* const kNotFound = "Arquivo não encontrado.";
 const char* const kCannotWrite = "Não é possivel gravar os dados";
-const char* const kCut = "Este arquivo tem mais entradas do que uma lista comporta: só as 74 primeiras foram lidas, "
-                         "o restante não foi lido.\nAo salvar, será perguntado antes de substituir o arquivo.";
+const char* const kCut =
+    "Este arquivo tem mais entradas do que uma lista comporta: só as 74 primeiras foram lidas, "
+    "o restante não foi lido.\nAo salvar, será perguntado antes de substituir o arquivo.";
 
 const char* const kNewListFilter = "Lista de Candidatos -Urna (*.txt)";
 const char* const kListFilter = "Lista de Políticos (*.txt)";
 
 // File dialogs start in the user's own folder.
-QString startFolder() { return QDir::homePath(); }
+QString startFolder() {
+    return QDir::homePath();
+}
 
 bool blank(const QString& s) {
     for (QChar c : s)
@@ -33,16 +36,16 @@ bool blank(const QString& s) {
     return true;
 }
 
-void ask(QWidget* parent, const char* text, bool& yes) { yes = platform::msgbox::ask(parent, QString::fromUtf8(text)); }
+bool ask(QWidget* parent, const char* text) {
+    return platform::msgbox::ask(parent, QString::fromUtf8(text));
+}
 
 } // namespace
 
 bool TfrmUrna::saveConfirmation() {
     // The save button's own state: the panel it lies on may be disabled while editing.
     if (!cmdSalvar->isEnabledTo(pnlMenu2)) return true;
-    bool yes = false;
-    ask(this, kAskSave, yes);
-    if (!yes) return true;
+    if (!ask(this, kAskSave)) return true;
     return saveList();
 }
 
@@ -52,11 +55,7 @@ void TfrmUrna::spdSomarClick() {
                                                       QString::fromUtf8(kNewListFilter));
     if (name.isEmpty()) return;
     name = votes::entry::withListExtension(name);
-    if (name != m_openedFile && QFileInfo::exists(name)) {
-        bool yes = false;
-        ask(this, kAskOverwrite, yes);
-        if (!yes) return;
-    }
+    if (name != m_openedFile && QFileInfo::exists(name) && !ask(this, kAskOverwrite)) return;
     listReset();
     setListName(QStringLiteral("Nome Lista: "), name);
     m_currentFile = name;
@@ -71,8 +70,8 @@ void TfrmUrna::spdSomarClick() {
 
 void TfrmUrna::cmdAbrirClick() {
     if (!saveConfirmation()) return;
-    const QString path = platform::filedialog::openFileName(this, QStringLiteral("Abrir uma Lista"), startFolder(),
-                                                            QString::fromUtf8(kListFilter));
+    const QString path = platform::filedialog::openFileName(this, QStringLiteral("Abrir uma Lista"),
+                                                            startFolder(), QString::fromUtf8(kListFilter));
     if (!path.isEmpty()) {
         listReset();
         setListName(QStringLiteral("Nome da Lista: "), path);
@@ -96,7 +95,8 @@ void TfrmUrna::readList(const QString& path) {
     // One empty row after the entries, while the list has room for one more.
     grdUrna->setRowCount(1 + k + (k < votes::listfile::kMaxEntries ? 1 : 0));
     for (int r = 0; r < k; ++r)
-        for (int c = 0; c < 6; ++c) grdUrna->setCell(c, r + 1, d.entries[r][c]);
+        for (int c = 0; c < 6; ++c)
+            grdUrna->setCell(c, r + 1, d.entries[r][c]);
     if (d.cut) {
         // What is shown is not the whole file: saving must not replace it unasked.
         m_openedFile.clear();
@@ -104,22 +104,21 @@ void TfrmUrna::readList(const QString& path) {
     }
 }
 
-void TfrmUrna::cmdSalvarClick() { saveList(); }
+void TfrmUrna::cmdSalvarClick() {
+    saveList();
+}
 
 bool TfrmUrna::saveList() {
     if (blank(m_currentFile)) {
-        QString name = platform::filedialog::saveFileName(this, QStringLiteral("Salvar a Lista"), startFolder(),
-                                                          QString::fromUtf8(kListFilter));
+        QString name = platform::filedialog::saveFileName(this, QStringLiteral("Salvar a Lista"),
+                                                          startFolder(), QString::fromUtf8(kListFilter));
         if (name.isEmpty()) return false;
         name = votes::entry::withListExtension(name);
         setListName(QStringLiteral("Nome Lista: "), name);
         m_currentFile = name;
     }
-    if (m_currentFile != m_openedFile && QFileInfo::exists(m_currentFile)) {
-        bool yes = false;
-        ask(this, kAskOverwrite, yes);
-        if (!yes) return false;
-    }
+    if (m_currentFile != m_openedFile && QFileInfo::exists(m_currentFile) && !ask(this, kAskOverwrite))
+        return false;
     if (!votes::listfile::write(m_currentFile, entries())) {
         platform::msgbox::inform(this, QString::fromUtf8(kCannotWrite), QMessageBox::Critical);
         return false;

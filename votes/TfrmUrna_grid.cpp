@@ -31,15 +31,20 @@ std::vector<votes::listfile::Entry> TfrmUrna::entries() const {
     std::vector<votes::listfile::Entry> rows;
     for (int r = 1; r < grdUrna->rowCount(); ++r) {
         votes::listfile::Entry e;
-        for (int c = 0; c < 6; ++c) e[c] = grdUrna->cell(c, r);
+        for (int c = 0; c < 6; ++c)
+            e[c] = grdUrna->cell(c, r);
         rows.push_back(std::move(e));
     }
     return rows;
 }
 
-void TfrmUrna::grdUrnaClick() { rowLoading(); }
+void TfrmUrna::grdUrnaClick() {
+    rowLoading();
+}
 
-void TfrmUrna::grdUrnaDblClick() { imgSetaClick(); }
+void TfrmUrna::grdUrnaDblClick() {
+    imgSetaClick();
+}
 
 void TfrmUrna::grdUrnaDrawCell(QPainter& p, int col, int row, const QRect& rect) {
     QColor background = Qt::white, text = Qt::black;
@@ -61,7 +66,8 @@ void TfrmUrna::rowLoading() {
     const int r = grdUrna->row();
     const std::vector<std::string>& t = grdUrna->rowTexts(r);
     bool empty = true;
-    for (const std::string& s : t) empty = empty && s.empty();
+    for (const std::string& s : t)
+        empty = empty && s.empty();
     if (empty) {
         editFieldClearing();
     } else {

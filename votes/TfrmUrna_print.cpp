@@ -23,7 +23,8 @@ namespace {
 
 const char* const kNoPrinter = "Não há impressora instalada.";
 const char* const kPrintFailed = "Não foi possível imprimir a lista.";
-const char* const kAsPdf = "A lista foi gravada como PDF em\n%1\ne será aberta no visualizador de documentos.";
+const char* const kAsPdf =
+    "A lista foi gravada como PDF em\n%1\ne será aberta no visualizador de documentos.";
 const char* const kNoPdf = "Também não foi possível gravar a lista como PDF na pasta temporária.";
 
 // The base font of the printout.
@@ -47,12 +48,14 @@ void TfrmUrna::cmdImprimirClick() {
     std::vector<reports::voteprint::Row> rows;
     for (const votes::listfile::Entry& e : entries()) {
         reports::voteprint::Row r;
-        for (int c = 0; c < 5; ++c) r[c] = storage::text::toWidget(e[c]);
+        for (int c = 0; c < 5; ++c)
+            r[c] = storage::text::toWidget(e[c]);
         r[5] = votes::entry::textToBox(e[5]);
         rows.push_back(r);
     }
     std::array<QString, 6> headings;
-    for (int c = 0; c < 6; ++c) headings[c] = storage::text::toWidget(grdUrna->cell(c, 0));
+    for (int c = 0; c < 6; ++c)
+        headings[c] = storage::text::toWidget(grdUrna->cell(c, 0));
     const QString title = reports::voteprint::title(lblNomeArquivo->text(), QDate::currentDate());
 
     // The text lines are the lines the edit panel's text box shows for each text.
@@ -80,9 +83,11 @@ void TfrmUrna::cmdImprimirClick() {
     }
     if (outcome == platform::printer::Outcome::Printed) return;
 
-    QString text = QString::fromUtf8(outcome == platform::printer::Outcome::NoPrinter ? kNoPrinter : kPrintFailed);
+    QString text =
+        QString::fromUtf8(outcome == platform::printer::Outcome::NoPrinter ? kNoPrinter : kPrintFailed);
     text += QLatin1Char('\n');
-    text += pdf.isEmpty() ? QString::fromUtf8(kNoPdf) : QString::fromUtf8(kAsPdf).arg(QDir::toNativeSeparators(pdf));
+    text += pdf.isEmpty() ? QString::fromUtf8(kNoPdf)
+                          : QString::fromUtf8(kAsPdf).arg(QDir::toNativeSeparators(pdf));
     platform::msgbox::inform(this, text, QMessageBox::Warning);
     if (!pdf.isEmpty()) platform::shell::open(QUrl::fromLocalFile(pdf));
 }

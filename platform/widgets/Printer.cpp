@@ -17,8 +17,8 @@ const QMarginsF kPdfMargins(6.35, 6.35, 6.35, 6.35); // millimetres
 
 bool drawOn(QPdfWriter& writer, const Draw& draw) {
     writer.setResolution(kPdfResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, kPdfMargins,
-                                     QPageLayout::Millimeter));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, kPdfMargins, QPageLayout::Millimeter));
     QPainter p;
     if (!p.begin(&writer)) return false;
     const bool drawn = draw(p, writer);
@@ -27,19 +27,25 @@ bool drawOn(QPdfWriter& writer, const Draw& draw) {
 
 } // namespace
 
-Redirect::Redirect(const QString& pdfPath, Mode mode) : m_previous(g_redirect), m_path(pdfPath), m_mode(mode) {
+Redirect::Redirect(const QString& pdfPath, Mode mode)
+    : m_previous(g_redirect), m_path(pdfPath), m_mode(mode) {
     g_redirect = this;
 }
 
-Redirect::~Redirect() { g_redirect = m_previous; }
+Redirect::~Redirect() {
+    g_redirect = m_previous;
+}
 
 Outcome printOnDefault(const QString& jobName, const Draw& draw) {
     if (g_redirect) {
         ++g_redirect->m_jobs;
         switch (g_redirect->m_mode) {
-        case Redirect::Mode::NoPrinter: return Outcome::NoPrinter;
-        case Redirect::Mode::Fails: return Outcome::Failed;
-        case Redirect::Mode::Pdf: return printToPdf(g_redirect->m_path, jobName, draw) ? Outcome::Printed : Outcome::Failed;
+        case Redirect::Mode::NoPrinter:
+            return Outcome::NoPrinter;
+        case Redirect::Mode::Fails:
+            return Outcome::Failed;
+        case Redirect::Mode::Pdf:
+            return printToPdf(g_redirect->m_path, jobName, draw) ? Outcome::Printed : Outcome::Failed;
         }
     }
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -61,7 +67,8 @@ bool printToPdf(const QString& path, const QString& title, const Draw& draw) {
     return drawOn(writer, draw);
 }
 
-QString printToNewPdf(const QString& folder, const QString& baseName, const QString& title, const Draw& draw) {
+QString printToNewPdf(const QString& folder, const QString& baseName, const QString& title,
+                      const Draw& draw) {
     // A name nobody else can have chosen beforehand, in a folder others may write to.
     QTemporaryFile file(folder + QLatin1Char('/') + baseName + QStringLiteral("_XXXXXX.pdf"));
     file.setAutoRemove(false);

@@ -2,8 +2,8 @@
 // Print jobs on the default printer, and the same drawing as a PDF file.
 //
 // A job's drawing gets an active painter and its device; it calls newPage()
-// between pages. Pages are landscape: the program's printouts are wide lists. With a redirect installed (tests), the default printer is a PDF
-// file, or is missing, or fails, as the redirect says.
+// between pages. Pages are landscape: the program's printouts are wide lists. With a redirect installed
+// (tests), the default printer is a PDF file, or is missing, or fails, as the redirect says.
 
 #include <QString>
 #include <functional>

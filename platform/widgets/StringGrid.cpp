@@ -16,7 +16,8 @@ StringGrid::StringGrid(QWidget* parent) : QAbstractScrollArea(parent) {
 
 void StringGrid::setColumnWidths(const std::vector<int>& widths) {
     m_widths = widths;
-    for (auto& r : m_cells) r.resize(m_widths.size());
+    for (auto& r : m_cells)
+        r.resize(m_widths.size());
     viewport()->update();
 }
 
@@ -51,7 +52,9 @@ void StringGrid::setRow(int r) {
     Q_EMIT clicked();
 }
 
-int StringGrid::fullRowsShown() const { return std::max(0, (viewport()->height() - pitch()) / pitch()); }
+int StringGrid::fullRowsShown() const {
+    return std::max(0, (viewport()->height() - pitch()) / pitch());
+}
 
 int StringGrid::rowAt(int y) const {
     if (y < 0) return -1;
@@ -70,7 +73,8 @@ QRect StringGrid::cellRect(int col, int row) const {
         if (y >= viewport()->height()) return {};
     }
     int x = 0;
-    for (int c = 0; c < col; ++c) x += m_widths[c] + 1;
+    for (int c = 0; c < col; ++c)
+        x += m_widths[c] + 1;
     return {x, y, m_widths[col], m_rowHeight};
 }
 
@@ -118,7 +122,8 @@ void StringGrid::paintEvent(QPaintEvent*) {
         }
     };
     paintRow(0);
-    for (int r = m_top; r < rowCount() && (r - m_top + 1) * pitch() < h; ++r) paintRow(r);
+    for (int r = m_top; r < rowCount() && (r - m_top + 1) * pitch() < h; ++r)
+        paintRow(r);
 }
 
 void StringGrid::mousePressEvent(QMouseEvent* e) {
@@ -139,13 +144,27 @@ void StringGrid::keyPressEvent(QKeyEvent* e) {
     const int page = std::max(fullRowsShown(), 1);
     int r = m_row;
     switch (e->key()) {
-    case Qt::Key_Up: r -= 1; break;
-    case Qt::Key_Down: r += 1; break;
-    case Qt::Key_PageUp: r -= page; break;
-    case Qt::Key_PageDown: r += page; break;
-    case Qt::Key_Home: r = 1; break;
-    case Qt::Key_End: r = rowCount() - 1; break;
-    default: QAbstractScrollArea::keyPressEvent(e); return;
+    case Qt::Key_Up:
+        r -= 1;
+        break;
+    case Qt::Key_Down:
+        r += 1;
+        break;
+    case Qt::Key_PageUp:
+        r -= page;
+        break;
+    case Qt::Key_PageDown:
+        r += page;
+        break;
+    case Qt::Key_Home:
+        r = 1;
+        break;
+    case Qt::Key_End:
+        r = rowCount() - 1;
+        break;
+    default:
+        QAbstractScrollArea::keyPressEvent(e);
+        return;
     }
     setRow(r);
 }

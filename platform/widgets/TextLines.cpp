@@ -41,7 +41,8 @@ QStringList displayed(QPlainTextEdit* box) {
             const QTextLine line = tl->lineAt(i);
             QString part = text.mid(line.textStart(), line.textLength());
             // A wrapped line keeps the blank it broke at; the box shows none.
-            while (part.endsWith(QLatin1Char(' ')) && i + 1 < tl->lineCount()) part.chop(1);
+            while (part.endsWith(QLatin1Char(' ')) && i + 1 < tl->lineCount())
+                part.chop(1);
             lines << part;
         }
     }

@@ -23,7 +23,9 @@ vp::Metrics metrics(int pageHeight) {
 }
 
 // The text box stands in as: one line per line break, none for an empty text.
-QStringList byLineBreaks(const QString& text) { return text.isEmpty() ? QStringList() : text.split(u'\n'); }
+QStringList byLineBreaks(const QString& text) {
+    return text.isEmpty() ? QStringList() : text.split(u'\n');
+}
 
 struct Want {
     int x, y;
@@ -52,23 +54,32 @@ const std::vector<vp::Row> kRows = {
 // Heading of a page whose first text stands at y: title, then the headings two bold steps lower.
 std::vector<Want> heading(int y) {
     const int h = y + 64;
-    return {{300, y, "VELUMA - título", Style::Title}, {30, h, "Ano", Style::Bold},     {80, h, "Cargo", Style::Bold},
-            {260, h, "Venceu", Style::Bold},           {340, h, "Nome", Style::Bold},   {710, h, "Partido", Style::Bold}};
+    return {{300, y, "VELUMA - título", Style::Title},
+            {30, h, "Ano", Style::Bold},
+            {80, h, "Cargo", Style::Bold},
+            {260, h, "Venceu", Style::Bold},
+            {340, h, "Nome", Style::Bold},
+            {710, h, "Partido", Style::Bold}};
 }
 
 TEST(VotePrintLayout, OnePageWithEntriesAndTheirTextLines) {
-    const auto pages = vp::layout(kRows, kHeadings, QStringLiteral("VELUMA - título"), metrics(1000), byLineBreaks);
+    const auto pages =
+        vp::layout(kRows, kHeadings, QStringLiteral("VELUMA - título"), metrics(1000), byLineBreaks);
     ASSERT_EQ(pages.size(), 1u);
     std::vector<Want> want = heading(30);
     const std::vector<Want> entries = {
         // First entry at 30 + 64 + 32; its letter at 28 W; text lines one step apart at 35 W.
-        {30, 126, "2006", Style::Regular},      {80, 126, "Governador", Style::Regular},
-        {280, 126, "S", Style::Regular},        {340, 126, "Ana", Style::Regular},
-        {710, 126, "PT", Style::Regular},       {350, 156, "linha 1", Style::Regular},
+        {30, 126, "2006", Style::Regular},
+        {80, 126, "Governador", Style::Regular},
+        {280, 126, "S", Style::Regular},
+        {340, 126, "Ana", Style::Regular},
+        {710, 126, "PT", Style::Regular},
+        {350, 156, "linha 1", Style::Regular},
         {350, 186, "linha 2", Style::Regular},
         // The next printed entry one step below the last text line; an entry without text
         // would take one step too.
-        {30, 216, "1990", Style::Regular},      {340, 216, "Bia", Style::Regular},
+        {30, 216, "1990", Style::Regular},
+        {340, 216, "Bia", Style::Regular},
     };
     want.insert(want.end(), entries.begin(), entries.end());
     expectPage(pages[0], want);
@@ -76,7 +87,8 @@ TEST(VotePrintLayout, OnePageWithEntriesAndTheirTextLines) {
 
 TEST(VotePrintLayout, APageHeadingComesBeforeAnEntryNearThePageFoot) {
     // Page 500 high: after the first entry the last text stands at 186, and 186 + 350 > 500.
-    const auto pages = vp::layout(kRows, kHeadings, QStringLiteral("VELUMA - título"), metrics(500), byLineBreaks);
+    const auto pages =
+        vp::layout(kRows, kHeadings, QStringLiteral("VELUMA - título"), metrics(500), byLineBreaks);
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].size(), 6u + 7u);
     std::vector<Want> second = heading(30);
@@ -86,8 +98,10 @@ TEST(VotePrintLayout, APageHeadingComesBeforeAnEntryNearThePageFoot) {
 }
 
 TEST(VotePrintLayout, AnEntryAndAllItsLinesStayOnThePageItStartsOn) {
-    std::vector<vp::Row> rows = {{"2006", "", "", "", "", QStringLiteral("a\nb\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl\nm\nn")}};
-    const auto pages = vp::layout(rows, kHeadings, QStringLiteral("VELUMA - título"), metrics(300), byLineBreaks);
+    std::vector<vp::Row> rows = {
+        {"2006", "", "", "", "", QStringLiteral("a\nb\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl\nm\nn")}};
+    const auto pages =
+        vp::layout(rows, kHeadings, QStringLiteral("VELUMA - título"), metrics(300), byLineBreaks);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].back().text, QStringLiteral("n"));
     EXPECT_EQ(pages[0].back().y, 126 + 14 * 30); // past the page foot, on the same page
@@ -108,7 +122,8 @@ TEST(VotePrintLayout, TitleLine) {
                   QStringLiteral("VELUMA - Nome Lista:  - data:05/03/2024"));
     }
     testsupport::LocaleGuard de(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(vp::title(QStringLiteral("x"), QDate(2010, 12, 14)), QStringLiteral("VELUMA - x - data:14.12.2010"));
+    EXPECT_EQ(vp::title(QStringLiteral("x"), QDate(2010, 12, 14)),
+              QStringLiteral("VELUMA - x - data:14.12.2010"));
 }
 
 TEST(VotePrintLayout, TheTitleIsBoldAndTwoPointsLarger) {

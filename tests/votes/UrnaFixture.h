@@ -38,11 +38,12 @@ inline void typeInto(QWidget* w, const QString& text) {
 
 // Offices and parties of the fixtures: names with blanks around them and accents
 // (UTF-8 in the database), in key order.
-inline const std::string kLists = "delete from CARGO; delete from PARTIDO;"
-                                  "insert into CARGO (codigo,nome) values (1,' Presidente '),(2,'Governador'),"
-                                  "(5,'Deputado Estadual'),(3,'Prefeito');"
-                                  "insert into PARTIDO (codigo,sigla,nome) values (44,'UNIÃO','União Brasil'),"
-                                  "(13,'PT','  Partido dos Trabalhadores '),(14,'MISSÃO','Partido Missão');";
+inline const std::string kLists =
+    "delete from CARGO; delete from PARTIDO;"
+    "insert into CARGO (codigo,nome) values (1,' Presidente '),(2,'Governador'),"
+    "(5,'Deputado Estadual'),(3,'Prefeito');"
+    "insert into PARTIDO (codigo,sigla,nome) values (44,'UNIÃO','União Brasil'),"
+    "(13,'PT','  Partido dos Trabalhadores '),(14,'MISSÃO','Partido Missão');";
 
 class Screen {
 public:
@@ -66,7 +67,9 @@ public:
         QWidget* f = QApplication::focusWidget();
         return f && f->window() == frm.get() ? f : frm.get();
     }
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(keyTarget(), k, mods); }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(keyTarget(), k, mods);
+    }
     void click(QAbstractButton* b) {
         ASSERT_TRUE(b->isVisible()) << b->objectName().toStdString();
         ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();

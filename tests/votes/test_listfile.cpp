@@ -16,7 +16,9 @@ namespace lf = votes::listfile;
 
 namespace {
 
-std::string blanks(std::size_t n) { return std::string(n, ' '); }
+std::string blanks(std::size_t n) {
+    return std::string(n, ' ');
+}
 
 // The example entry of the format: 2006, Governador, S, Ana, a party label of 23
 // characters, no text. Written out field by field.
@@ -58,7 +60,8 @@ TEST(ListFile, WrittenRecords) {
         std::vector<Entry> rows;
         std::string bytes;
     };
-    const std::string officeOnly = blanks(4) + "Prefeito" + blanks(22) + blanks(1) + blanks(80) + blanks(60) + blanks(500);
+    const std::string officeOnly =
+        blanks(4) + "Prefeito" + blanks(22) + blanks(1) + blanks(80) + blanks(60) + blanks(500);
     const Case cases[] = {
         {"no entries: an empty file", {}, ""},
         {"empty rows are skipped",
@@ -70,7 +73,8 @@ TEST(ListFile, WrittenRecords) {
              ("UNI\xC3O - Uni\xE3o Brasil" + blanks(40)) + ("\x80" + blanks(499))},
         {"labels longer than their fields are cut, the next fields stay in place",
          {{"2018", std::string(35, 'c'), "S", "Ana", std::string(70, 'p'), "t"}},
-         "2018" + std::string(30, 'c') + "S" + ("Ana" + blanks(77)) + std::string(60, 'p') + ("t" + blanks(499))},
+         "2018" + std::string(30, 'c') + "S" + ("Ana" + blanks(77)) + std::string(60, 'p') +
+             ("t" + blanks(499))},
         {"an empty won text is one blank; line breaks stay in the text",
          {{"2014", "", "", "Bia", "", "um\r\ndois"}},
          "2014" + blanks(30) + " " + ("Bia" + blanks(77)) + blanks(60) + ("um\r\ndois" + blanks(492))},
@@ -92,7 +96,9 @@ TEST(ListFile, ReadRecords) {
         {"an empty file", "", {}},
         {"one record", kExampleRecord, {example}},
         {"676 characters: the last one is ignored", kExampleRecord + "X", {example}},
-        {"677 characters: two more make an entry", kExampleRecord + "19", {example, {"19", "", "", "", "", ""}}},
+        {"677 characters: two more make an entry",
+         kExampleRecord + "19",
+         {example, {"19", "", "", "", "", ""}}},
         {"a lone character", "2", {}},
         {"values are trimmed, line breaks inside a text remain",
          " 06 " + ("  Vereador" + blanks(20)) + " " + ("\tBia  " + blanks(74)) + blanks(60) +
@@ -125,7 +131,8 @@ TEST(ListFile, ReadingStopsAtThe74thEntryAndSaysSo) {
     QTemporaryDir dir;
     const std::string record = lf::encode(numbered(1));
     std::string seventyFour;
-    for (int i = 0; i < 74; ++i) seventyFour += record;
+    for (int i = 0; i < 74; ++i)
+        seventyFour += record;
     struct Case {
         const char* what;
         std::string bytes;
@@ -175,7 +182,8 @@ TEST(ListFile, AFailedWriteLeavesTheOldFileByteForByte) {
     const auto rw = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
     const auto folderRw = rw | QFile::ExeOwner | QFile::ExeUser;
     const Case cases[] = {
-        {"read-only file", QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther, folderRw},
+        {"read-only file", QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther,
+         folderRw},
         {"read-only folder", rw, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser},
     };
     for (const Case& c : cases) {
@@ -191,7 +199,8 @@ TEST(ListFile, AFailedWriteLeavesTheOldFileByteForByte) {
         QFile::setPermissions(folder, folderRw);
         QFile::setPermissions(path, rw);
         EXPECT_EQ(fileBytes(path).toStdString(), old);
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lista.txt")});
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("lista.txt")});
     }
     QTemporaryDir dir;
     EXPECT_FALSE(lf::write(dir.path(), numbered(1))) << "a folder's name";
@@ -217,7 +226,13 @@ TEST(EntryText, TheTextBoxTextAsStored) {
         SCOPED_TRACE(c.box.left(20).toStdString());
         EXPECT_EQ(votes::entry::textFromBox(c.box), c.stored);
     }
-    EXPECT_EQ(votes::entry::textToBox("um\r\ndois\rtr\xEAs\nquatro"), QStringLiteral("um\ndois\ntrês\nquatro"));
+    for (const Case& c : cases) {
+        if (c.box.size() < 100) { // the ones not cut
+            EXPECT_EQ(votes::entry::storedLength(c.box), c.stored.size()) << c.stored;
+        }
+    }
+    EXPECT_EQ(votes::entry::textToBox("um\r\ndois\rtr\xEAs\nquatro"),
+              QStringLiteral("um\ndois\ntrês\nquatro"));
 }
 
 TEST(EntryText, NewListNamesGetTheExtensionUnlessTheyHoldIt) {
@@ -227,13 +242,15 @@ TEST(EntryText, NewListNamesGetTheExtensionUnlessTheyHoldIt) {
         {QStringLiteral("c:\\dados.txt\\lista"), QStringLiteral("c:\\dados.txt\\lista")},
         {QStringLiteral("/home/ana/votos.txt"), QStringLiteral("/home/ana/votos.txt")},
     };
-    for (const auto& [name, want] : cases) EXPECT_EQ(votes::entry::withListExtension(name), want);
+    for (const auto& [name, want] : cases)
+        EXPECT_EQ(votes::entry::withListExtension(name), want);
 }
 
 TEST(EntryText, Years) {
     auto range = [](int from, int to) {
         std::vector<std::string> out;
-        for (int y = from; from <= to ? y <= to : y >= to; y += from <= to ? 1 : -1) out.push_back(std::to_string(y));
+        for (int y = from; from <= to ? y <= to : y >= to; y += from <= to ? 1 : -1)
+            out.push_back(std::to_string(y));
         return out;
     };
     auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {

@@ -18,11 +18,14 @@ using urnatest::Screen;
 
 namespace {
 
-std::string blanks(std::size_t n) { return std::string(n, ' '); }
+std::string blanks(std::size_t n) {
+    return std::string(n, ' ');
+}
 
 QStringList items(const QComboBox* c) {
     QStringList out;
-    for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
     return out;
 }
 
@@ -45,15 +48,24 @@ TEST(UrnaLayout, ControlsStandWhereTheFormPutsThem) {
         const char* name;
         QRect geometry;
     } controls[] = {
-        {f.Panel1, "Panel1", {0, 0, 641, 529}},         {f.Image3, "Image3", {0, 0, 650, 529}},
-        {f.imgSeta, "imgSeta", {45, 56 + 0, 25, 21}},   {f.grdUrna, "grdUrna", {72, 40, 545, 449}},
-        {f.pnlMenu2, "pnlMenu2", {4, 50, 40, 215}},     {f.spdSomar, "spdSomar", {5, 3, 31, 31}},
-        {f.cmdAbrir, "cmdAbrir", {5, 38, 31, 31}},      {f.cmdSalvar, "cmdSalvar", {5, 73, 31, 31}},
-        {f.cmdImprimir, "cmdImprimir", {5, 107, 31, 31}}, {f.cmdNovaLinha, "cmdNovaLinha", {10, 142, 25, 25}},
-        {f.cmdVoltar, "cmdVoltar", {5, 174, 31, 31}},   {f.pnlEdicao, "pnlEdicao", {24, 104, 609, 177}},
-        {f.Image2, "Image2", {0, 0, 612, 180}},         {f.GroupBox1, "GroupBox1", {96, 8, 121, 37}},
-        {f.optSim, "optSim", {8, 16, 49, 17}},          {f.optNao, "optNao", {64, 16, 49, 17}},
-        {f.txtTexto, "txtTexto", {16, 96, 569, 73}},    {f.cmbPartido, "cmbPartido", {224, 67, 361, 22}},
+        {f.Panel1, "Panel1", {0, 0, 641, 529}},
+        {f.Image3, "Image3", {0, 0, 650, 529}},
+        {f.imgSeta, "imgSeta", {45, 56 + 0, 25, 21}},
+        {f.grdUrna, "grdUrna", {72, 40, 545, 449}},
+        {f.pnlMenu2, "pnlMenu2", {4, 50, 40, 215}},
+        {f.spdSomar, "spdSomar", {5, 3, 31, 31}},
+        {f.cmdAbrir, "cmdAbrir", {5, 38, 31, 31}},
+        {f.cmdSalvar, "cmdSalvar", {5, 73, 31, 31}},
+        {f.cmdImprimir, "cmdImprimir", {5, 107, 31, 31}},
+        {f.cmdNovaLinha, "cmdNovaLinha", {10, 142, 25, 25}},
+        {f.cmdVoltar, "cmdVoltar", {5, 174, 31, 31}},
+        {f.pnlEdicao, "pnlEdicao", {24, 104, 609, 177}},
+        {f.Image2, "Image2", {0, 0, 612, 180}},
+        {f.GroupBox1, "GroupBox1", {96, 8, 121, 37}},
+        {f.optSim, "optSim", {8, 16, 49, 17}},
+        {f.optNao, "optNao", {64, 16, 49, 17}},
+        {f.txtTexto, "txtTexto", {16, 96, 569, 73}},
+        {f.cmbPartido, "cmbPartido", {224, 67, 361, 22}},
         {f.cmdCancelarEdicao, "cmdCancelarEdicao", {528, 8, 25, 25}},
         {f.cmdAtualizar, "cmdAtualizar", {560, 8, 25, 25}},
     };
@@ -72,7 +84,8 @@ TEST(UrnaLayout, ControlsStandWhereTheFormPutsThem) {
     EXPECT_EQ(f.txtNome->maxLength(), 40);
     EXPECT_EQ(f.cmbCargo->geometry().topLeft(), QPoint(96, 68));
     EXPECT_EQ(f.cmbCargo->width(), 121);
-    EXPECT_EQ(f.Label4->text(), QStringLiteral("Esqueceu em  quem votou ? Registre aqui e não esqueça mais ..."));
+    EXPECT_EQ(f.Label4->text(),
+              QStringLiteral("Esqueceu em  quem votou ? Registre aqui e não esqueça mais ..."));
     EXPECT_EQ(f.Label4->pos(), QPoint(64, 4));
     EXPECT_EQ(f.lblNomeArquivo->pos(), QPoint(80, 28));
     EXPECT_EQ(f.GroupBox1->title(), QStringLiteral("Venceu"));
@@ -89,9 +102,11 @@ TEST(UrnaLayout, ControlsStandWhereTheFormPutsThem) {
         {f.cmdCancelarEdicao, "Cancelar"},
         {f.cmdAtualizar, "Inclui ou atualiza os dados no grid."},
     };
-    for (const auto& [w, hint] : hints) EXPECT_EQ(w->toolTip(), QString::fromUtf8(hint)) << hint;
+    for (const auto& [w, hint] : hints)
+        EXPECT_EQ(w->toolTip(), QString::fromUtf8(hint)) << hint;
     const char* headings[] = {"Ano", "Cargo", "Venceu", "Nome", "Partido", "Texto"};
-    for (int c = 0; c < 6; ++c) EXPECT_EQ(s.cell(c, 0), headings[c]);
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(s.cell(c, 0), headings[c]);
     const int widths[] = {37, 105, 42, 182, 47, 99};
     for (int c = 0, x = 0; c < 6; x += widths[c] + 1, ++c)
         EXPECT_EQ(f.grdUrna->cellRect(c, 1), QRect(x, 19, widths[c], 18)) << c;
@@ -105,7 +120,10 @@ TEST(UrnaLayout, CellsAreDrawnInTheRowColours) {
     const struct {
         int row;
         QRgb background;
-    } rows[] = {{0, qRgb(128, 128, 128)}, {1, qRgb(165, 165, 245)}, {2, qRgb(255, 255, 255)}, {3, qRgb(165, 165, 245)}};
+    } rows[] = {{0, qRgb(128, 128, 128)},
+                {1, qRgb(165, 165, 245)},
+                {2, qRgb(255, 255, 255)},
+                {3, qRgb(165, 165, 245)}};
     for (const auto& r : rows) {
         const QRect cell = s.frm->grdUrna->cellRect(5, r.row);
         EXPECT_EQ(shot.pixel(cell.right() - 1, cell.bottom() - 1) | 0xFF000000u, r.background) << r.row;
@@ -128,20 +146,23 @@ TEST(UrnaLayout, CellsAreDrawnInTheRowColours) {
 
 TEST(UrnaPickLists, OfficesAndPartiesComeFromTheDatabaseDecoded) {
     Screen s;
-    EXPECT_EQ(items(s.frm->cmbCargo), (QStringList{"Presidente", "Governador", "Prefeito", "Deputado Estadual"}));
-    EXPECT_EQ(items(s.frm->cmbPartido), (QStringList{"PT - Partido dos Trabalhadores", "MISSÃO - Partido Missão",
-                                                     "UNIÃO - União Brasil"}));
-    for (QComboBox* c : {s.frm->cmbAno, s.frm->cmbCargo, s.frm->cmbPartido}) EXPECT_EQ(c->currentIndex(), -1);
+    EXPECT_EQ(items(s.frm->cmbCargo),
+              (QStringList{"Presidente", "Governador", "Prefeito", "Deputado Estadual"}));
+    EXPECT_EQ(items(s.frm->cmbPartido), (QStringList{"PT - Partido dos Trabalhadores",
+                                                     "MISSÃO - Partido Missão", "UNIÃO - União Brasil"}));
+    for (QComboBox* c : {s.frm->cmbAno, s.frm->cmbCargo, s.frm->cmbPartido})
+        EXPECT_EQ(c->currentIndex(), -1);
 }
 
 TEST(UrnaPickLists, YearsWithAndWithoutTheDatabase) {
     const int year = QDate::currentDate().year();
     QStringList past;
-    for (int y = year; y >= 1982; --y) past << QString::number(y);
+    for (int y = year; y >= 1982; --y)
+        past << QString::number(y);
     {
         Screen s;
-        const QStringList future = {QString::number(year + 1), QString::number(year + 2), QString::number(year + 3),
-                                    QString::number(year + 4)};
+        const QStringList future = {QString::number(year + 1), QString::number(year + 2),
+                                    QString::number(year + 3), QString::number(year + 4)};
         EXPECT_EQ(items(s.frm->cmbAno), past + future);
     }
     Screen s({}, false);
@@ -154,6 +175,18 @@ TEST(UrnaPickLists, YearsWithAndWithoutTheDatabase) {
     s.click(s.frm->cmdAtualizar);
     EXPECT_EQ(s.cell(0, 1), "1990");
     EXPECT_EQ(s.cell(1, 1), "");
+}
+
+TEST(UrnaPickLists, AFailingQueryIsShownAndTheScreenStillWorks) {
+    Screen s("drop table CARGO;");
+    ASSERT_EQ(s.boxes.shown().size(), 1u);
+    EXPECT_TRUE(s.boxes.shown()[0].text.contains(QStringLiteral("CARGO")))
+        << s.boxes.shown()[0].text.toStdString();
+    EXPECT_EQ(s.boxes.shown()[0].caption, QStringLiteral("Veluma"));
+    EXPECT_EQ(s.frm->cmbCargo->count(), 0);
+    EXPECT_GT(s.frm->cmbAno->count(), 0);
+    s.key(Qt::Key_Return);
+    EXPECT_TRUE(s.frm->pnlEdicao->isVisible());
 }
 
 // The enabled states the table of the screen gives after each step.
@@ -234,7 +267,8 @@ TEST(UrnaEntries, NewListEntriesUpdateSaveAndReopenGiveTheSameRows) {
     EXPECT_EQ(s.dialogs.requests().back().folder, QDir::homePath());
 
     s.addEntry("2006", "Gov", "S", QStringLiteral("Ana"), "UNI", QString());
-    s.addEntry("2018", "Pref", "N", QStringLiteral("João Açaí"), "MIS", QStringLiteral("Prometeu praças\nE ônibus"));
+    s.addEntry("2018", "Pref", "N", QStringLiteral("João Açaí"), "MIS",
+               QStringLiteral("Prometeu praças\nE ônibus"));
     s.addEntry("1990", "Pres", "", QStringLiteral("Zé"), "PT", QString());
     EXPECT_EQ(f.grdUrna->rowCount(), 5); // the first, empty row and three entries
     s.click(f.cmdSalvar);
@@ -242,8 +276,12 @@ TEST(UrnaEntries, NewListEntriesUpdateSaveAndReopenGiveTheSameRows) {
 
     // Row 1 stayed empty and is skipped; accents are single Windows-1252 bytes.
     const std::string want = record("2006", "Governador", "S", "Ana", "UNI\xC3O - Uni\xE3o Brasil", "") +
-                             record("2018", "Prefeito", "N", "Jo\xE3o A\xE7" "a\xED", "MISS\xC3O - Partido Miss\xE3o",
-                                    "Prometeu pra\xE7" "as\r\nE \xF4nibus") +
+                             record("2018", "Prefeito", "N",
+                                    "Jo\xE3o A\xE7"
+                                    "a\xED",
+                                    "MISS\xC3O - Partido Miss\xE3o",
+                                    "Prometeu pra\xE7"
+                                    "as\r\nE \xF4nibus") +
                              record("1990", "Presidente", " ", "Z\xE9", "PT - Partido dos Trabalhadores", "");
     EXPECT_EQ(fileBytes(s.path("eleicoes.txt")).toStdString(), want);
 
@@ -258,11 +296,17 @@ TEST(UrnaEntries, NewListEntriesUpdateSaveAndReopenGiveTheSameRows) {
     ASSERT_EQ(f.grdUrna->rowCount(), 5); // three entries and an empty row
     const std::vector<std::vector<std::string>> rows = {
         {"2006", "Governador", "S", "Ana", "UNI\xC3O - Uni\xE3o Brasil", ""},
-        {"2018", "Prefeito", "N", "Jo\xE3o A\xE7" "a\xED", "MISS\xC3O - Partido Miss\xE3o", "Prometeu pra\xE7" "as\r\nE \xF4nibus"},
+        {"2018", "Prefeito", "N",
+         "Jo\xE3o A\xE7"
+         "a\xED",
+         "MISS\xC3O - Partido Miss\xE3o",
+         "Prometeu pra\xE7"
+         "as\r\nE \xF4nibus"},
         {"1990", "Presidente", "", "Z\xE9", "PT - Partido dos Trabalhadores", ""},
         {"", "", "", "", "", ""},
     };
-    for (int r = 0; r < 4; ++r) EXPECT_EQ(f.grdUrna->rowTexts(r + 1), rows[r]) << r + 1;
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(f.grdUrna->rowTexts(r + 1), rows[r]) << r + 1;
 
     // The second entry loads back into the panel as it was typed.
     f.grdUrna->setFocus();
@@ -283,14 +327,16 @@ TEST(UrnaEntries, RowLoadingTakesOnlyExactItemsAndKnownLetters) {
     s.dialogs.queue(s.path("lista"));
     s.click(f.spdSomar);
     g.setRowCount(3);
-    const std::vector<std::string> row = {"1970", "governador", "X", "  Rui  ", "PT - Partido dos Trabalhadores ", "\r\n oi \r\n"};
-    for (int c = 0; c < 6; ++c) g.setCell(c, 2, row[c]);
+    const std::vector<std::string> row = {
+        "1970", "governador", "X", "  Rui  ", "PT - Partido dos Trabalhadores ", "\r\n oi \r\n"};
+    for (int c = 0; c < 6; ++c)
+        g.setCell(c, 2, row[c]);
     g.setFocus();
     s.key(Qt::Key_Down);
     EXPECT_EQ(g.row(), 2);
     s.key(Qt::Key_Return);
-    EXPECT_EQ(f.cmbAno->currentIndex(), -1);    // not in the list
-    EXPECT_EQ(f.cmbCargo->currentIndex(), -1);  // case counts
+    EXPECT_EQ(f.cmbAno->currentIndex(), -1);     // not in the list
+    EXPECT_EQ(f.cmbCargo->currentIndex(), -1);   // case counts
     EXPECT_EQ(f.cmbPartido->currentIndex(), -1); // the trailing blank counts
     EXPECT_FALSE(f.optSim->isChecked());
     EXPECT_FALSE(f.optNao->isChecked());
@@ -301,6 +347,22 @@ TEST(UrnaEntries, RowLoadingTakesOnlyExactItemsAndKnownLetters) {
     f.txtTexto->setPlainText(QString(600, u'y')); // pasted
     s.click(f.cmdAtualizar);
     EXPECT_EQ(g.rowTexts(2), (std::vector<std::string>{"", "", "X", "Rui!", "", std::string(500, 'y')}));
+}
+
+TEST(UrnaEntries, TheTextBoxTakesNoMoreThan500StoredCharacters) {
+    Screen s;
+    TfrmUrna& f = *s.frm;
+    s.key(Qt::Key_Return);
+    f.txtTexto->setFocus();
+    urnatest::typeInto(f.txtTexto, QString(497, u'a'));
+    QTest::keyClick(f.txtTexto, Qt::Key_Return); // a line break takes two: 499
+    urnatest::typeInto(f.txtTexto, QStringLiteral("bcd"));
+    EXPECT_EQ(f.txtTexto->toPlainText(), QString(497, u'a') + QStringLiteral("\nb"));
+    EXPECT_EQ(f.txtTexto->textCursor().position(), 499); // the cursor stays after the last accepted letter
+    QTest::keyClick(f.txtTexto, Qt::Key_Return);         // would make 502
+    EXPECT_EQ(f.txtTexto->toPlainText(), QString(497, u'a') + QStringLiteral("\nb"));
+    s.click(f.cmdAtualizar);
+    EXPECT_EQ(s.cell(5, 1), std::string(497, 'a') + "\r\nb");
 }
 
 TEST(UrnaEntries, TheArrowStaysLevelWithTheCurrentRow) {
@@ -340,7 +402,8 @@ TEST(UrnaEntries, The75thEntryIsRefusedAndNothingIsLost) {
     Screen s;
     TfrmUrna& f = *s.frm;
     std::string bytes;
-    for (int i = 0; i < 74; ++i) bytes += record("2000", "Vereador", "S", "Nome " + std::to_string(i), "", "");
+    for (int i = 0; i < 74; ++i)
+        bytes += record("2000", "Vereador", "S", "Nome " + std::to_string(i), "", "");
     putBytes(s.path("cheia.txt"), QByteArray::fromStdString(bytes));
     s.dialogs.queue(s.path("cheia.txt"));
     s.click(f.cmdAbrir);
@@ -449,8 +512,8 @@ TEST(UrnaSave, TheOverwriteQuestionComesOnlyForAnotherListsFile) {
     const QByteArray old = QByteArray::fromStdString(record("1998", "Senador", "N", "Velho", "", ""));
     struct Case {
         const char* what;
-        bool openFirst;     // open the existing file before
-        bool reshow;        // a new showing before the save
+        bool openFirst; // open the existing file before
+        bool reshow;    // a new showing before the save
         bool asked;
     };
     const Case cases[] = {
@@ -481,7 +544,8 @@ TEST(UrnaSave, TheOverwriteQuestionComesOnlyForAnotherListsFile) {
         EXPECT_EQ(s.dialogs.requests().size() - dialogsBefore, c.openFirst && !c.reshow ? 0u : 1u);
         if (c.asked) {
             ASSERT_EQ(s.boxes.shown().size(), 1u);
-            EXPECT_EQ(s.boxes.shown()[0].text, QStringLiteral("Arquivo já existe. Deseja sobrescrever dados ?"));
+            EXPECT_EQ(s.boxes.shown()[0].text,
+                      QStringLiteral("Arquivo já existe. Deseja sobrescrever dados ?"));
             EXPECT_EQ(fileBytes(s.path("votos.txt")), old); // No: nothing written
             EXPECT_TRUE(f.cmdSalvar->isEnabled());          // and the list is still unsaved
             s.boxes.queueAnswer(true);
@@ -565,7 +629,8 @@ TEST(UrnaOpen, ALongerFileIsReadUpToIts74thEntryAndSavingAsksFirst) {
     Screen s;
     TfrmUrna& f = *s.frm;
     std::string bytes;
-    for (int i = 0; i < 80; ++i) bytes += record("2000", "Vereador", "S", "Nome " + std::to_string(i), "", "");
+    for (int i = 0; i < 80; ++i)
+        bytes += record("2000", "Vereador", "S", "Nome " + std::to_string(i), "", "");
     putBytes(s.path("longa.txt"), QByteArray::fromStdString(bytes));
     s.dialogs.queue(s.path("longa.txt"));
     s.click(f.cmdAbrir);

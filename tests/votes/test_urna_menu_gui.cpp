@@ -56,15 +56,19 @@ TEST(UrnaMenu, TheButtonAndKey4ShowTheScreenModally) {
     QTest::mouseMove(s.frm->pnlMenu1, {3, 3});
     ASSERT_TRUE(s.frm->spdUrna->isVisible());
     platform::filedialog::Answerer dialogs;
-    const Seen first = whileShown(s, urna, [&] { QTest::mouseClick(s.frm->spdUrna, Qt::LeftButton, {}, {10, 10}); },
-                                  [&] {
-                                      // Some work that is not saved: a new entry with a name.
-                                      press(urna, Qt::Key_N, Qt::AltModifier);
-                                      urna.txtNome->setFocus();
-                                      QTest::keyClicks(urna.txtNome, QStringLiteral("Ana"));
-                                      press(urna, Qt::Key_O, Qt::AltModifier);
-                                      s.boxes.queueAnswer(false); // do not save on closing
-                                  });
+    const Seen first = whileShown(
+        s, urna,
+        [&] {
+            QTest::mouseClick(s.frm->spdUrna, Qt::LeftButton, {}, {10, 10});
+        },
+        [&] {
+            // Some work that is not saved: a new entry with a name.
+            press(urna, Qt::Key_N, Qt::AltModifier);
+            urna.txtNome->setFocus();
+            QTest::keyClicks(urna.txtNome, QStringLiteral("Ana"));
+            press(urna, Qt::Key_O, Qt::AltModifier);
+            s.boxes.queueAnswer(false); // do not save on closing
+        });
     EXPECT_TRUE(first.shown);
     EXPECT_TRUE(first.modal);
     EXPECT_TRUE(first.menuHidden); // the menu close rule ran first
@@ -84,11 +88,14 @@ TEST(UrnaMenu, TheButtonAndKey4ShowTheScreenModally) {
     EXPECT_FALSE(urna.isVisible());
     QTest::keyClick(s.frm.get(), Qt::Key_M); // shows and pins the menu
     s.boxes.queueAnswer(false);
-    const Seen pinned = whileShown(s, urna, [&] { QTest::mouseClick(s.frm->spdUrna, Qt::LeftButton, {}, {10, 10}); });
+    const Seen pinned = whileShown(s, urna, [&] {
+        QTest::mouseClick(s.frm->spdUrna, Qt::LeftButton, {}, {10, 10});
+    });
     EXPECT_TRUE(pinned.shown);
     EXPECT_FALSE(pinned.menuHidden);
     ASSERT_EQ(s.boxes.shown().size(), 3u);
-    for (const auto& box : s.boxes.shown()) EXPECT_EQ(box.text, QStringLiteral("Dados foram atualizados. Deseja salvar ?"));
+    for (const auto& box : s.boxes.shown())
+        EXPECT_EQ(box.text, QStringLiteral("Dados foram atualizados. Deseja salvar ?"));
 }
 
 } // namespace

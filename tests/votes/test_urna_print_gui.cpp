@@ -19,7 +19,9 @@ using urnatest::Screen;
 
 namespace {
 
-std::string pad(const std::string& s, std::size_t w) { return s + std::string(w - s.size(), ' '); }
+std::string pad(const std::string& s, std::size_t w) {
+    return s + std::string(w - s.size(), ' ');
+}
 std::string record(const std::string& year, const std::string& office, const std::string& won,
                    const std::string& name, const std::string& party, const std::string& text) {
     return pad(year, 4) + pad(office, 30) + pad(won, 1) + pad(name, 80) + pad(party, 60) + pad(text, 500);
@@ -38,8 +40,8 @@ std::vector<PdfPage> pdfWords(const QString& pdf) {
     EXPECT_TRUE(p.waitForFinished(60000));
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     std::vector<PdfPage> pages;
-    static const QRegularExpression tag(
-        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    static const QRegularExpression tag(QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                                                       "xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
     for (auto it = tag.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
         if (m.captured(0).startsWith(QLatin1String("<page"))) {
@@ -47,7 +49,8 @@ std::vector<PdfPage> pdfWords(const QString& pdf) {
             continue;
         }
         QString text = m.captured(3);
-        text.replace(QLatin1String("&amp;"), QLatin1String("&")).replace(QLatin1String("&lt;"), QLatin1String("<"));
+        text.replace(QLatin1String("&amp;"), QLatin1String("&"))
+            .replace(QLatin1String("&lt;"), QLatin1String("<"));
         pages.back().push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), text});
     }
     return pages;
@@ -97,9 +100,11 @@ protected:
         std::string bytes = record("2006", "Governador", "S", "Ana", "PT - Partido dos Trabalhadores", "") +
                             record("", "", "", "Fantasma", "PSDB", "Invisivel") +
                             record("2018", "Prefeito", "N", "Jo\xE3o", "UNI\xC3O - Uni\xE3o Brasil",
-                                   "Prometeu pra\xE7" "as\r\nE \xF4nibus");
+                                   "Prometeu pra\xE7"
+                                   "as\r\nE \xF4nibus");
         std::string longText;
-        for (int i = 1; i <= 45; ++i) longText += "palavra" + std::string(i < 10 ? "0" : "") + std::to_string(i) + " ";
+        for (int i = 1; i <= 45; ++i)
+            longText += "palavra" + std::string(i < 10 ? "0" : "") + std::to_string(i) + " ";
         bytes += record("2022", "Senador", "", "Longo", "", longText.substr(0, 449));
         putBytes(list(), QByteArray::fromStdString(bytes));
         s.dialogs.queue(list());
@@ -145,13 +150,16 @@ TEST_F(Printing, TitleHeadingsEntriesAndTextLinesStandAtTheirColumns) {
     EXPECT_NE(find(page, date), nullptr) << date.toStdString();
     EXPECT_NE(find(page, list()), nullptr);
 
-    const std::pair<const char*, int> headings[] = {{"Ano", 3}, {"Cargo", 8}, {"Venceu", 26}, {"Nome", 34}, {"Partido", 71}};
+    const std::pair<const char*, int> headings[] = {
+        {"Ano", 3}, {"Cargo", 8}, {"Venceu", 26}, {"Nome", 34}, {"Partido", 71}};
     const double headingY = at("Ano").y;
     EXPECT_GT(headingY, at("VELUMA").y);
-    for (const auto& [h, ws] : headings) expectColumn(h, ws, headingY);
+    for (const auto& [h, ws] : headings)
+        expectColumn(h, ws, headingY);
     EXPECT_EQ(find(page, QStringLiteral("Texto")), nullptr);
 
-    const std::pair<const char*, int> entry[] = {{"2006", 3}, {"Governador", 8}, {"S", 28}, {"Ana", 34}, {"PT", 71}};
+    const std::pair<const char*, int> entry[] = {
+        {"2006", 3}, {"Governador", 8}, {"S", 28}, {"Ana", 34}, {"PT", 71}};
     for (const auto& [t, ws] : entry) {
         expectColumn(t, ws);
         EXPECT_NEAR(at(t).y, at("2006").y, 0.1) << t;
@@ -173,7 +181,8 @@ TEST_F(Printing, TitleHeadingsEntriesAndTextLinesStandAtTheirColumns) {
 
     // The long text: the lines the text box shows for it, one step apart.
     s.frm->grdUrna->setFocus();
-    for (int i = 0; i < 3; ++i) s.key(Qt::Key_Down);
+    for (int i = 0; i < 3; ++i)
+        s.key(Qt::Key_Down);
     s.key(Qt::Key_Return);
     ASSERT_EQ(s.frm->txtNome->text(), QStringLiteral("Longo"));
     const QStringList lines = shownLines(s.frm->txtTexto);
@@ -261,7 +270,8 @@ TEST_F(Printing, AnEntryStartingNearThePageFootGoesToANewPageWithItsHeading) {
     const double margin350 = 350 * 72.0 / 600.0;
     for (std::size_t i = 0; i + 1 < pages.size(); ++i) {
         double lastTop = 0;
-        for (const Word& w : pages[i]) lastTop = std::max(lastTop, w.y);
+        for (const Word& w : pages[i])
+            lastTop = std::max(lastTop, w.y);
         EXPECT_GT(lastTop + margin350, pageFoot - 1.0) << "page " << i + 1;
     }
 }

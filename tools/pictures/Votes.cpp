@@ -59,7 +59,8 @@ QImage rowArrow() {
     img.fill(QColor(0, 0, 128));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath arrow = polyline({{3, 7}, {13, 7}, {13, 2.5}, {22, 10.5}, {13, 18.5}, {13, 14}, {3, 14}}, true);
+    const QPainterPath arrow =
+        polyline({{3, 7}, {13, 7}, {13, 2.5}, {22, 10.5}, {13, 18.5}, {13, 14}, {3, 14}}, true);
     strokeFilled(p, arrow, QColor(120, 90, 0), 1.2, QColor(255, 220, 40));
     return img;
 }
@@ -106,15 +107,17 @@ void update(QPainter& p, const QColor& c, bool) {
 }
 
 // A command button: its released picture and, when asked, its disabled one, at `side` pixels.
-void addButton(std::vector<std::pair<QString, QImage>>& out, const QString& name, const Glyph& glyph, int side,
-               bool withDisabled) {
+void addButton(std::vector<std::pair<QString, QImage>>& out, const QString& name, const Glyph& glyph,
+               int side, bool withDisabled) {
     auto sized = [side](const QImage& img) {
-        return side == kButton ? img : img.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return side == kButton ? img
+                               : img.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
     out.emplace_back(name + QStringLiteral(".png"), sized(pushButton(glyph)));
     if (withDisabled)
         // The disabled look of a toggle's strip is the second picture, at x = 32.
-        out.emplace_back(name + QStringLiteral("_off.png"), sized(toggleStrip(glyph).copy(32, 0, kButton, kButton)));
+        out.emplace_back(name + QStringLiteral("_off.png"),
+                         sized(toggleStrip(glyph).copy(32, 0, kButton, kButton)));
 }
 
 } // namespace
