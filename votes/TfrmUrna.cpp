@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
-#include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -15,6 +14,7 @@
 #include <QScreen>
 
 #include "assets/Pictures.h"
+#include "platform/widgets/FormFont.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/ImageButton.h"
@@ -28,18 +28,15 @@ namespace {
 const QColor kNavy(0, 0, 128);
 const QColor kBlue(0, 0, 255);
 
-// A form font of `points` at the screen's 96 dots per inch ("MS Sans Serif" by
-// default). Where the classic face is missing, a semi-condensed face keeps the
-// texts within the widths the layout gives them.
-QFont formFont(int points = 8, bool bold = false, const char* family = "MS Sans Serif") {
-    const bool fixedPitch = QByteArray(family) == "Courier New";
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize((points * 96 + 36) / 72);
+// A form font of `points` at the screen's 96 dots per inch: the forms' face, or
+// "Courier New" where a column of text must line up.
+QFont urnaFont(int points = 8, bool bold = false, bool fixedPitch = false) {
+    const int pixels = (points * 96 + 36) / 72;
+    if (!fixedPitch) return formFont(pixels, bold);
+    QFont f(QStringLiteral("Courier New"));
+    f.setPixelSize(pixels);
     f.setBold(bold);
-    if (fixedPitch)
-        f.setStyleHint(QFont::Monospace);
-    else if (QFontInfo(f).family() != f.family())
-        f.setStretch(QFont::SemiCondensed);
+    f.setStyleHint(QFont::Monospace);
     return f;
 }
 
@@ -60,7 +57,7 @@ void setColours(QWidget* w, QColor background, QColor text = QColor()) {
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, QColor colour) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setFont(formFont(8, true));
+    l->setFont(urnaFont(8, true));
     setColours(l, QColor(), colour);
     l->move(x, y);
     l->adjustSize();
@@ -80,7 +77,7 @@ QComboBox* makeList(QWidget* parent, const char* name, QRect geometry) {
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
     c->setEditable(false);
-    c->setFont(formFont());
+    c->setFont(urnaFont());
     setColours(c, QColor(), kBlue);
     c->setGeometry(geometry);
     c->setMaxVisibleItems(16);
@@ -102,7 +99,7 @@ TfrmUrna::TfrmUrna(storage::Database* db, bool databaseAvailable, QWidget* paren
     setModal(true);
     setFixedSize(641, 525);
     setColours(this, kNavy);
-    setFont(formFont());
+    setFont(urnaFont());
     createControls();
     FormCreate(db, databaseAvailable);
     qApp->installEventFilter(this);
@@ -129,7 +126,7 @@ void TfrmUrna::createControls() {
     grdUrna = new StringGrid(Panel1);
     grdUrna->setObjectName(QStringLiteral("grdUrna"));
     grdUrna->setGeometry(72, 40, 545, 449);
-    grdUrna->setFont(formFont());
+    grdUrna->setFont(urnaFont());
     QPalette gp = grdUrna->palette();
     gp.setColor(QPalette::Base, Qt::black);
     grdUrna->setPalette(gp);
@@ -251,7 +248,7 @@ void TfrmUrna::createEditPanel() {
     GroupBox1 = new QGroupBox(QStringLiteral("Venceu"), pnlEdicao);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(96, 8, 121, 37);
-    GroupBox1->setFont(formFont(8, true));
+    GroupBox1->setFont(urnaFont(8, true));
     setColours(GroupBox1, QColor(0, 128, 0), Qt::white);
     optSim = new QRadioButton(QStringLiteral("Sim"), GroupBox1);
     optSim->setObjectName(QStringLiteral("optSim"));
@@ -272,17 +269,17 @@ void TfrmUrna::createEditPanel() {
     txtNome->setObjectName(QStringLiteral("txtNome"));
     txtNome->setGeometry(224, 16, 249, 21);
     txtNome->setMaxLength(40);
-    txtNome->setFont(formFont());
+    txtNome->setFont(urnaFont());
     setColours(txtNome, QColor(), kBlue);
 
     cmbCargo = makeList(pnlEdicao, "cmbCargo", {96, 68, 121, 21});
     cmbPartido = makeList(pnlEdicao, "cmbPartido", {224, 67, 361, 22});
-    cmbPartido->setFont(formFont(8, false, "Courier New"));
+    cmbPartido->setFont(urnaFont(8, false, true));
 
     txtTexto = new QPlainTextEdit(pnlEdicao);
     txtTexto->setObjectName(QStringLiteral("txtTexto"));
     txtTexto->setGeometry(16, 96, 569, 73);
-    txtTexto->setFont(formFont());
+    txtTexto->setFont(urnaFont());
     txtTexto->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtTexto->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // A fixed scroll bar keeps the width at which the text wraps the same for every text.
@@ -293,7 +290,7 @@ void TfrmUrna::createEditPanel() {
     cmdCancelarEdicao = new QPushButton(QStringLiteral(" X"), pnlEdicao);
     cmdCancelarEdicao->setObjectName(QStringLiteral("cmdCancelarEdicao"));
     cmdCancelarEdicao->setGeometry(528, 8, 25, 25);
-    cmdCancelarEdicao->setFont(formFont(10, true));
+    cmdCancelarEdicao->setFont(urnaFont(10, true));
     cmdCancelarEdicao->setAutoDefault(false);
     setColours(cmdCancelarEdicao, QColor(), kBlue);
     cmdCancelarEdicao->setToolTip(QStringLiteral("Cancelar"));

@@ -10,6 +10,7 @@
 
 #include "app/Folders_Fun.h"
 #include "platform/Shell.h"
+#include "platform/widgets/BusyPointer.h"
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/Printer.h"
 #include "platform/widgets/StringGrid.h"
@@ -33,14 +34,6 @@ QFont printFont() {
     f.setStyleHint(QFont::SansSerif);
     return f;
 }
-
-// Shows the busy pointer while it lives.
-struct BusyPointer {
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 } // namespace
 
