@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "assets/Pictures.h"
+#include "platform/widgets/Background.h"
 #include "platform/widgets/FormFont.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageButton.h"
@@ -38,10 +39,7 @@ void TfrmEditar::createControls() {
     pnlMenu2->setGeometry(4, 50, 40, 127);
     pnlMenu2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     pnlMenu2->setToolTip(QStringLiteral("Clique em uma das opções ou mova o mouse para fora"));
-    QPalette pal = pnlMenu2->palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    pnlMenu2->setPalette(pal);
-    pnlMenu2->setAutoFillBackground(true);
+    setBackground(pnlMenu2, QColor(192, 192, 192));
 
     const struct {
         ImageButton** button;
