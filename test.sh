@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: a normal
 # build with warnings as errors, and a build with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Both must pass.
+# UndefinedBehaviorSanitizer. Both must pass. Then runs every fuzz target for a
+# few seconds.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh
@@ -19,3 +20,10 @@ ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   ctest --test-dir build-asan --output-on-failure -j"$jobs"
+
+echo "== Fuzz every reader of outside bytes for a few seconds each (build-fuzz/, clang)"
+cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+  -DVELUMA_FUZZ=ON -DVELUMA_TESTS=OFF -DVELUMA_BENCH=OFF -DVELUMA_TOOLS=OFF >/dev/null
+cmake --build build-fuzz --target fuzzers -j"$jobs"
+ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+  ctest --test-dir build-fuzz --output-on-failure -j"$jobs"

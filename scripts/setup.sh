@@ -8,6 +8,8 @@ packages=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libgtest-dev lib
           chromium) # the report test reads the editor's HTML report in a real browser
 # Validating the desktop entry and AppStream data, and making the Debian package.
 packages+=(desktop-file-utils appstream dpkg-dev file)
+# The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
+packages+=(clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do
