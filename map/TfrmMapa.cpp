@@ -17,6 +17,7 @@
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/ImageButton.h"
 #include "platform/widgets/MessageBox.h"
+#include "storage/Check.h"
 #include "storage/Database.h"
 #include "storage/Text.h"
 
@@ -24,6 +25,10 @@ namespace {
 
 const char* const kMissingDb = "O banco de dados \"Veluma.db\" não foi encontrado na pasta do programa.\n"
                                "O programa vai funcionar parcialmente.";
+const char* const kUnusableDb = "O banco de dados \"Veluma.db\" não pode ser usado:\n%1\n"
+                                "O programa vai funcionar parcialmente.";
+const char* const kReadOnlyDb = "O banco de dados \"Veluma.db\" só pode ser lido: as opções da tela não serão "
+                                "gravadas ao sair, e os dados editados não poderão ser salvos.";
 
 // Where the movable panels stand on the form.
 const map::options::Options kForm = map::options::formDefaults();
@@ -71,11 +76,21 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
     if (const std::string e = app::firstrun::provideDatabase(m_folders); !e.empty())
         platform::msgbox::error(this, QString::fromUtf8(e.c_str()));
     if (QFileInfo::exists(QString::fromStdString(m_folders.dbPath))) {
+        // A file that is not a sound database of the program (cut short, another
+        // program's, without its tables) is told once here: partial mode.
+        std::string problem;
         try {
             m_db = std::make_unique<storage::Database>(m_folders.dbPath);
-            m_dbAvailable = true;
+            problem = storage::unusableReason(*m_db);
         } catch (const storage::Error& e) {
-            platform::msgbox::error(this, QString::fromUtf8(e.what()));
+            problem = e.what();
+        }
+        m_dbAvailable = problem.empty();
+        if (!m_dbAvailable) {
+            m_db.reset();
+            platform::msgbox::error(this, QString::fromUtf8(kUnusableDb).arg(QString::fromUtf8(problem.c_str())));
+        } else if (m_db->readOnly()) {
+            platform::msgbox::inform(this, QString::fromUtf8(kReadOnlyDb), QMessageBox::Warning);
         }
     } else {
         platform::msgbox::inform(this, QString::fromUtf8(kMissingDb));

@@ -131,7 +131,8 @@ int TfrmMapa::optionsLoad() {
 }
 
 void TfrmMapa::optionsSave() {
-    if (!m_dbAvailable) return;
+    // A read-only database was told at start: leaving must still be possible.
+    if (!m_dbAvailable || m_db->readOnly()) return;
     const std::string record = map::options::encode(currentOptions());
     // Both statements or neither: a failed insert must not leave the record deleted.
     storage::Transaction t(*m_db);

@@ -184,6 +184,8 @@ Database::Database(const std::string& path) {
 
 Database::~Database() { close(); }
 
+bool Database::readOnly() const { return m_db && sqlite3_db_readonly(m_db, "main") == 1; }
+
 void Database::execute(const std::string& sql, const Params& params) { run(m_db, sql, params); }
 
 Result Database::query(const std::string& sql, const Params& params) {

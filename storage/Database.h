@@ -76,6 +76,8 @@ public:
     void close();
 
     bool inTransaction() const { return m_inTransaction; }
+    // True when SQLite could open the file for reading only (a read-only file or file system).
+    bool readOnly() const;
     bool isOpen() const { return m_db != nullptr; }
 
 private:
