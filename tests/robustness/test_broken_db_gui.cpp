@@ -137,7 +137,8 @@ TEST(BrokenDatabase, ReadOnlyFile) {
     if (geteuid() == 0) {
         // The file alone is mounted over itself read-only: the folder stays writable,
         // so it is still the data folder.
-        ASSERT_EQ(mount(file.constData(), file.constData(), nullptr, MS_BIND, nullptr), 0);
+        if (mount(file.constData(), file.constData(), nullptr, MS_BIND, nullptr) != 0)
+            GTEST_SKIP() << "cannot make a read-only mount here";
         mounted = mount(nullptr, file.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
         if (!mounted) {
             umount(file.constData());
