@@ -7,12 +7,13 @@
 #include <utility>
 
 #include "platform/widgets/MessageBox.h"
+#include "storage/ErrorText.h"
 
 template <typename F>
 void guarded(QWidget* parent, F&& action) {
     try {
         std::forward<F>(action)();
     } catch (const std::exception& e) {
-        platform::msgbox::error(parent, QString::fromUtf8(e.what()));
+        platform::msgbox::error(parent, QString::fromUtf8(storage::forUser(e).c_str()));
     }
 }

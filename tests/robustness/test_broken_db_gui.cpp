@@ -110,6 +110,8 @@ TEST(BrokenDatabase, LockedByAnotherProgramsWrite) {
 
     QTest::mouseClick(frm.imgMapa1, Qt::LeftButton, {}, frm.unitTable().ref[21]);
     ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.shown()[0].text.startsWith("O banco de dados está em uso por outro programa"))
+        << boxes.shown()[0].text.toStdString();
     TfrmUrna urna(frm.database(), true, &frm);
     EXPECT_EQ(boxes.shown().size(), 2u) << "the pick lists say they could not be read";
     editor::Grid grid{editor::headerRow()};

@@ -1,0 +1,19 @@
+#include "storage/ErrorText.h"
+
+namespace storage {
+
+bool isBusy(const std::string& text) {
+    // "Could not prepare SQL statement" alone is what a query says when it finds the
+    // database busy; a statement says SQLite's own "database is locked".
+    return text == "Could not prepare SQL statement" || text.find("database is locked") != std::string::npos ||
+           text.find("database table is locked") != std::string::npos;
+}
+
+std::string forUser(const std::exception& e) {
+    const std::string text = e.what();
+    if (!isBusy(text)) return text;
+    return "O banco de dados está em uso por outro programa neste momento. Tente de novo em instantes.\n(" + text +
+           ")";
+}
+
+} // namespace storage
