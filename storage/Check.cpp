@@ -3,6 +3,7 @@
 #include <set>
 
 #include "storage/Database.h"
+#include "storage/ErrorText.h"
 
 namespace storage {
 
@@ -30,7 +31,7 @@ std::string unusableReason(Database& db) {
             if (!present.count(t)) missing += (missing.empty() ? "" : ", ") + std::string(t);
         if (!missing.empty()) return "faltam as tabelas " + missing + ".";
     } catch (const Error& e) {
-        return e.what();
+        return forUser(e);
     }
     return {};
 }
