@@ -36,6 +36,13 @@ std::string record(const std::string& year, const std::string& office, const std
     return pad(year, 4) + pad(office, 30) + pad(won, 1) + pad(name, 80) + pad(party, 60) + pad(text, 500);
 }
 
+// A list file of `n` entries "Nome 0", "Nome 1", ...
+std::string numberedList(int n) {
+    std::string bytes;
+    for (int i = 0; i < n; ++i) bytes += record("2000", "Vereador", "S", "Nome " + std::to_string(i), "", "");
+    return bytes;
+}
+
 TEST(UrnaLayout, ControlsStandWhereTheFormPutsThem) {
     Screen s;
     TfrmUrna& f = *s.frm;
@@ -401,9 +408,7 @@ TEST(UrnaEntries, TheArrowStaysLevelWithTheCurrentRow) {
 TEST(UrnaEntries, The75thEntryIsRefusedAndNothingIsLost) {
     Screen s;
     TfrmUrna& f = *s.frm;
-    std::string bytes;
-    for (int i = 0; i < 74; ++i)
-        bytes += record("2000", "Vereador", "S", "Nome " + std::to_string(i), "", "");
+    const std::string bytes = numberedList(74);
     putBytes(s.path("cheia.txt"), QByteArray::fromStdString(bytes));
     s.dialogs.queue(s.path("cheia.txt"));
     s.click(f.cmdAbrir);
@@ -628,9 +633,7 @@ TEST(UrnaOpen, AMissingFileIsReportedAndBothNamesKeepIt) {
 TEST(UrnaOpen, ALongerFileIsReadUpToIts74thEntryAndSavingAsksFirst) {
     Screen s;
     TfrmUrna& f = *s.frm;
-    std::string bytes;
-    for (int i = 0; i < 80; ++i)
-        bytes += record("2000", "Vereador", "S", "Nome " + std::to_string(i), "", "");
+    const std::string bytes = numberedList(80);
     putBytes(s.path("longa.txt"), QByteArray::fromStdString(bytes));
     s.dialogs.queue(s.path("longa.txt"));
     s.click(f.cmdAbrir);
