@@ -40,7 +40,8 @@ QImage rawPicture(const QString& resource, bool share = false) {
 } // namespace
 
 QImage keyMap() {
-    QImage img = rawPicture(QStringLiteral(":/keymap.rgb32"));
+    // The built-in pixels themselves: whoever paints on the picture gets a copy first.
+    QImage img = rawPicture(QStringLiteral(":/keymap.rgb32"), true);
     if (!img.isNull()) return img;
     img = QImage(QStringLiteral(":/keymap.png"));
     if (img.isNull()) {

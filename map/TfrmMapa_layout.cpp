@@ -65,7 +65,8 @@ void TfrmMapa::sizeStep(int n) {
     imgMapa2->resize(size);
     m_scale = static_cast<float>(kMapWidth) / static_cast<float>(imgMapa2->width());
     pnlMapas->resize(imgMapa1->size());
-    imgMapa1->setPicture(m_keymap.copy());
+    // Shared with the key map until the first fill paints on it (and copies it then).
+    imgMapa1->setPicture(m_keymap);
     m_dirty = QRect();    // the new picture is painted whole
     m_painted.fill(true); // and holds the key colours
     selectionReset();

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <gtest/gtest.h>
 
+#include "assets/Pictures.h"
 #include "map/UnitTable.h"
 #include "storage/Numbers.h"
 #include "tests/map/MapFixture.h"
@@ -46,6 +47,26 @@ TEST(MapPick, HoveringEveryUnitPicksItsSlotAndFlashesItInTheRegionColour) {
             EXPECT_EQ(s.shown(t.ref[slot] + QPoint(1, 1)), qRgb(0, 0, 0)) << slot;
         }
         EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 1");
+    }
+}
+
+// The displayed map starts from the key map's own pixels; painting on it must
+// never reach the key map the hit test reads, nor the next screen's key map.
+TEST(MapPick, PaintingTheDisplayedMapLeavesTheKeyMapAsCommitted) {
+    const QImage committed = QImage(QStringLiteral(":/keymap.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(committed.isNull());
+    Screen s;
+    const UnitTable& t = s.frm->unitTable();
+    for (int slot = 1; slot <= kSlots; ++slot) s.hover(t.ref[slot]);
+    s.frm->sizeStep(1);
+    s.hover(t.ref[3]);
+    EXPECT_NE(s.frm->displayedMap(), committed);
+    EXPECT_EQ(s.frm->imgMapa2->picture(), committed);
+    EXPECT_EQ(assets::pictures::keyMap(), committed);
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        s.frm->selectionReset();
+        s.hover(t.ref[slot]);
+        EXPECT_EQ(s.frm->highlightedUnit(), slot) << slot;
     }
 }
 
