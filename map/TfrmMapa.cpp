@@ -65,7 +65,6 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
 
     m_keymap = assets::pictures::keyMap();
     m_units = map::unitmap::UnitTable::build(m_keymap);
-    m_filler = std::make_unique<platform::RegionFiller>(m_keymap, m_units.border);
     m_marker = assets::pictures::load("capi.png", QSize(4, 4)).convertToFormat(QImage::Format_RGB32);
 
     createControls();

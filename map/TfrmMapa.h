@@ -201,7 +201,7 @@ private:
     bool m_dbAvailable = false;
     map::unitmap::UnitTable m_units;
     QImage m_keymap; // picture of imgMapa2, never painted on
-    std::unique_ptr<platform::RegionFiller> m_filler;
+    std::unique_ptr<platform::RegionFiller> m_filler; // made at the first fill
     QImage m_marker;
     QRect m_dirty; // picture pixels changed since the displayed map was last repainted
     std::array<bool, map::unitmap::kPoints + 1> m_painted{}; // region may hold more than the base colour

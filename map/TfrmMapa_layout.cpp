@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include "map/BaseMap.h"
 #include "map/OptionsRecord.h"
 #include "map/TfrmMapa.h"
 #include "platform/widgets/ImageBox.h"
@@ -65,10 +66,10 @@ void TfrmMapa::sizeStep(int n) {
     imgMapa2->resize(size);
     m_scale = static_cast<float>(kMapWidth) / static_cast<float>(imgMapa2->width());
     pnlMapas->resize(imgMapa1->size());
-    // Shared with the key map until the first fill paints on it (and copies it then).
-    imgMapa1->setPicture(m_keymap);
-    m_dirty = QRect();    // the new picture is painted whole
-    m_painted.fill(true); // and holds the key colours
+    // Every unit in the base colour already: the reset below has nothing to fill.
+    imgMapa1->setPicture(map::unitmap::basePicture(m_keymap, m_units));
+    m_dirty = QRect(); // the new picture is painted whole
+    m_painted.fill(false);
     selectionReset();
 }
 

@@ -35,6 +35,8 @@ void TfrmMapa::repaintMap() {
 void TfrmMapa::fill(int n, QRgb colour, bool hatch) {
     const bool toBase = !hatch && colour == m_units.baseColour;
     if (toBase && !m_painted[n]) return;
+    // Made at the first fill: the map is shown without one.
+    if (!m_filler) m_filler = std::make_unique<platform::RegionFiller>(m_keymap, m_units.border);
     m_dirty |= m_filler->fill(imgMapa1->canvas(), m_units.ref[n], colour,
                               hatch ? BrushStyle::DiagCross : BrushStyle::Solid);
     m_painted[n] = !toBase;
