@@ -100,9 +100,23 @@ TfrmUrna::TfrmUrna(storage::Database* db, bool databaseAvailable, QWidget* paren
     setFixedSize(641, 525);
     setColours(this, kNavy);
     setFont(urnaFont());
-    createControls();
     FormCreate(db, databaseAvailable);
     qApp->installEventFilter(this);
+}
+
+// The controls are made when the screen is first shown: the program's start
+// does not wait for them. The pick lists were read at the creation.
+void TfrmUrna::setVisible(bool visible) {
+    if (visible && !Panel1) {
+        createControls();
+        static const char* const headings[] = {"Ano", "Cargo", "Venceu", "Nome", "Partido", "Texto"};
+        for (int c = 0; c < 6; ++c)
+            grdUrna->setCell(c, 0, headings[c]);
+        fillList(cmbAno, m_years);
+        fillList(cmbCargo, m_offices);
+        fillList(cmbPartido, m_parties);
+    }
+    QDialog::setVisible(visible);
 }
 
 TfrmUrna::~TfrmUrna() = default;
@@ -333,14 +347,11 @@ void TfrmUrna::FormCreate(storage::Database* db, bool databaseAvailable) {
         const QRect s = screen->geometry();
         move((s.width() - width()) / 2, (s.height() - height()) / 2);
     }
-    static const char* const headings[] = {"Ano", "Cargo", "Venceu", "Nome", "Partido", "Texto"};
-    for (int c = 0; c < 6; ++c)
-        grdUrna->setCell(c, 0, headings[c]);
-    fillList(cmbAno, votes::entry::years(QDate::currentDate().year(), databaseAvailable && db));
+    m_years = votes::entry::years(QDate::currentDate().year(), databaseAvailable && db);
     if (!databaseAvailable || !db) return;
     guarded(this, [&] {
-        fillList(cmbCargo, votes::picklists::offices(*db));
-        fillList(cmbPartido, votes::picklists::parties(*db));
+        m_offices = votes::picklists::offices(*db);
+        m_parties = votes::picklists::parties(*db);
     });
 }
 

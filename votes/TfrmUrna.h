@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <string>
 #include <vector>
 
 #include "votes/ListFile.h"
@@ -28,9 +29,11 @@ class Database;
 class TfrmUrna : public QDialog {
     Q_OBJECT
 public:
-    // Runs the creation: fills the pick lists, offices and parties only with the database.
+    // Runs the creation: reads the pick lists, offices and parties only with the
+    // database. The controls are made when the screen is first shown.
     TfrmUrna(storage::Database* db, bool databaseAvailable, QWidget* parent = nullptr);
     ~TfrmUrna() override;
+    void setVisible(bool visible) override;
 
     // Pause that shows the arrow at a new entry before the panel opens; 0 in tests.
     int newEntryPauseMs = 333;
@@ -117,4 +120,8 @@ private:
     QString m_currentFile;  // the file the save command writes to
     QString m_openedFile;   // the file the shown list was opened from or created for
     QString m_acceptedText; // the text box's text before the user's last edit
+    // The pick lists as read at the creation, put in the lists with the controls.
+    std::vector<std::string> m_years;
+    std::vector<std::string> m_offices;
+    std::vector<std::string> m_parties;
 };

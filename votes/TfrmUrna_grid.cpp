@@ -29,6 +29,7 @@ int lastEqualItem(const QComboBox* c, const std::string& text) {
 
 std::vector<votes::listfile::Entry> TfrmUrna::entries() const {
     std::vector<votes::listfile::Entry> rows;
+    if (!grdUrna) return rows; // never shown yet
     for (int r = 1; r < grdUrna->rowCount(); ++r) {
         votes::listfile::Entry e;
         for (int c = 0; c < 6; ++c)

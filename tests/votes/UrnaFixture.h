@@ -47,12 +47,12 @@ inline const std::string kLists =
 
 class Screen {
 public:
-    explicit Screen(const std::string& fixtureSql = kLists, bool withDb = true) {
+    explicit Screen(const std::string& fixtureSql = kLists, bool withDb = true, bool showNow = true) {
         if (!fixtureSql.empty()) db.exec(fixtureSql);
         if (withDb) database = std::make_unique<storage::Database>(db.path());
         frm = std::make_unique<TfrmUrna>(database.get(), withDb);
         frm->newEntryPauseMs = 0;
-        show();
+        if (showNow) show();
     }
 
     void show() {

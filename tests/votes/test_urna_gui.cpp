@@ -161,6 +161,17 @@ TEST(UrnaPickLists, OfficesAndPartiesComeFromTheDatabaseDecoded) {
         EXPECT_EQ(c->currentIndex(), -1);
 }
 
+// The lists are read when the screen is created, at the program's start; the
+// screen's controls come later, at its first showing, with those lists.
+TEST(UrnaPickLists, TheListsShownAreThoseReadAtTheCreation) {
+    Screen s(urnatest::kLists, true, false);
+    s.db.exec("delete from CARGO; delete from PARTIDO;");
+    s.show();
+    EXPECT_EQ(items(s.frm->cmbCargo),
+              (QStringList{"Presidente", "Governador", "Prefeito", "Deputado Estadual"}));
+    EXPECT_EQ(s.frm->cmbPartido->count(), 3);
+}
+
 TEST(UrnaPickLists, YearsWithAndWithoutTheDatabase) {
     const int year = QDate::currentDate().year();
     QStringList past;

@@ -51,7 +51,6 @@ TEST(UrnaMenu, TheButtonAndKey4ShowTheScreenModally) {
     urna.newEntryPauseMs = 0;
     s.frm->frmUrna = &urna;
     EXPECT_TRUE(s.frm->spdUrna->isEnabled());
-    EXPECT_GT(urna.cmbCargo->count(), 0); // read through the map screen's handle
 
     QTest::mouseMove(s.frm->pnlMenu1, {3, 3});
     ASSERT_TRUE(s.frm->spdUrna->isVisible());
@@ -62,6 +61,7 @@ TEST(UrnaMenu, TheButtonAndKey4ShowTheScreenModally) {
             QTest::mouseClick(s.frm->spdUrna, Qt::LeftButton, {}, {10, 10});
         },
         [&] {
+            EXPECT_GT(urna.cmbCargo->count(), 0); // read through the map screen's handle
             // Some work that is not saved: a new entry with a name.
             press(urna, Qt::Key_N, Qt::AltModifier);
             urna.txtNome->setFocus();
