@@ -10,26 +10,44 @@ namespace {
 
 // A picture as the build stores it next to its PNG (tools/keymap_raw): "KM32"
 // (RGB32) or "KA32" (ARGB32), then width, height and bytes per line as native
-// 32-bit integers, then the pixels row by row. Built in uncompressed, so copying
-// it is all it costs.
+// 32-bit integers, then the pixels row by row; or "KI08" (one byte a pixel), then
+// width, height, bytes per line and the number of colours, the colours, and the
+// pixels. Built in uncompressed, so copying it is all it costs.
 // A null picture when it is missing or does not hold what its header says.
 // With `share`, a picture that is only read uses the built-in pixels themselves
-// where they lie aligned, and costs no memory of its own.
+// where they lie aligned, and costs no memory of its own. One byte a pixel is
+// always shared.
 QImage rawPicture(const QString& resource, bool share = false) {
     const QResource res(resource);
     if (!res.isValid()) return {};
     const QByteArray bytes = res.uncompressedData();
     constexpr qsizetype kHeader = 16;
-    if (bytes.size() < kHeader || !(bytes.startsWith("KM32") || bytes.startsWith("KA32"))) return {};
-    const QImage::Format format = bytes.startsWith("KA32") ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    const bool indexed = bytes.startsWith("KI08");
+    if (bytes.size() < kHeader || !(bytes.startsWith("KM32") || bytes.startsWith("KA32") || indexed)) return {};
     std::int32_t size[3];
     std::memcpy(size, bytes.constData() + 4, sizeof size);
     const std::int32_t width = size[0], height = size[1], lineBytes = size[2];
-    if (width <= 0 || height <= 0 || width > 4096 || height > 4096 || lineBytes != width * 4) return {};
-    if (bytes.size() != kHeader + qsizetype(lineBytes) * height) return {};
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return {};
+    const bool stored = res.compressionAlgorithm() == QResource::NoCompression;
+    if (indexed) {
+        std::int32_t colours = 0;
+        if (bytes.size() < kHeader + 4) return {};
+        std::memcpy(&colours, bytes.constData() + kHeader, sizeof colours);
+        const qsizetype pixelsAt = kHeader + 4 + qsizetype(colours) * 4;
+        if (!stored || colours < 1 || colours > 256 || lineBytes != (width + 3) / 4 * 4 ||
+            bytes.size() != pixelsAt + qsizetype(lineBytes) * height)
+            return {};
+        QList<QRgb> table(colours);
+        std::memcpy(table.data(), bytes.constData() + kHeader + 4, std::size_t(colours) * sizeof(QRgb));
+        QImage img(reinterpret_cast<const uchar*>(bytes.constData() + pixelsAt), width, height, lineBytes,
+                   QImage::Format_Indexed8);
+        img.setColorTable(table);
+        return img;
+    }
+    const QImage::Format format = bytes.startsWith("KA32") ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    if (lineBytes != width * 4 || bytes.size() != kHeader + qsizetype(lineBytes) * height) return {};
     const char* src = bytes.constData() + kHeader;
-    if (share && res.compressionAlgorithm() == QResource::NoCompression &&
-        reinterpret_cast<std::uintptr_t>(src) % alignof(QRgb) == 0)
+    if (share && stored && reinterpret_cast<std::uintptr_t>(src) % alignof(QRgb) == 0)
         return QImage(reinterpret_cast<const uchar*>(src), width, height, lineBytes, format);
     QImage img(width, height, format);
     if (img.isNull()) return {};
@@ -40,7 +58,8 @@ QImage rawPicture(const QString& resource, bool share = false) {
 } // namespace
 
 QImage keyMap() {
-    // The built-in pixels themselves: whoever paints on the picture gets a copy first.
+    // The built-in pixels themselves, one byte a pixel: whoever paints on the
+    // picture gets a copy first.
     QImage img = rawPicture(QStringLiteral(":/keymap.rgb32"), true);
     if (!img.isNull()) return img;
     img = QImage(QStringLiteral(":/keymap.png"));

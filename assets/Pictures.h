@@ -6,14 +6,14 @@
 
 namespace assets::pictures {
 
-// The key map, 633 x 600, RGB32.
+// The key map, 633 x 600, read-only: the built-in pixels themselves, one byte a
+// pixel with its colour table (RGB32 only where the build did not store it so).
 QImage keyMap();
 // A picture by file name; a blank one of `size` if it is missing.
 QImage load(const char* name, QSize size);
 // The title strip picture, 215 x 32.
 QImage title();
-// The splash picture, 621 x 600, RGB32: the map on black. Read-only: it may
-// be the built-in pixels themselves.
+// The splash picture, 621 x 600, RGB32: the map on black.
 QImage splash();
 
 } // namespace assets::pictures

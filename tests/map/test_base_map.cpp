@@ -38,7 +38,7 @@ TEST(BaseMap, TheCommittedKeyMapGivesWhatTheFillsGive) {
     EXPECT_EQ(wrong, 0);
     // The fills did change the picture, and the key map itself is left alone.
     EXPECT_NE(want, keymap);
-    EXPECT_EQ(assets::pictures::keyMap(), keymap);
+    EXPECT_EQ(assets::pictures::keyMap().convertToFormat(QImage::Format_RGB32), keymap);
 }
 
 // A hand-made key map: two units and the base unit in their key colours, a

@@ -61,8 +61,8 @@ TEST(MapPick, PaintingTheDisplayedMapLeavesTheKeyMapAsCommitted) {
     s.frm->sizeStep(1);
     s.hover(t.ref[3]);
     EXPECT_NE(s.frm->displayedMap(), committed);
-    EXPECT_EQ(s.frm->imgMapa2->picture(), committed);
-    EXPECT_EQ(assets::pictures::keyMap(), committed);
+    EXPECT_EQ(s.frm->imgMapa2->picture().convertToFormat(QImage::Format_RGB32), committed);
+    EXPECT_EQ(assets::pictures::keyMap().convertToFormat(QImage::Format_RGB32), committed);
     for (int slot = 1; slot <= kSlots; ++slot) {
         s.frm->selectionReset();
         s.hover(t.ref[slot]);
