@@ -90,8 +90,8 @@ QImage title() { return load("titulo.png", QSize(215, 32)); }
 
 QImage splash() {
     QImage img = rawPicture(QStringLiteral(":/abertura.rgb32"), true);
-    if (img.isNull()) img = load("abertura.png", QSize(621, 600));
-    return img.convertToFormat(QImage::Format_RGB32);
+    if (img.isNull()) img = load("abertura.png", QSize(621, 600)).convertToFormat(QImage::Format_RGB32);
+    return img;
 }
 
 } // namespace assets::pictures

@@ -13,7 +13,9 @@ QImage keyMap();
 QImage load(const char* name, QSize size);
 // The title strip picture, 215 x 32.
 QImage title();
-// The splash picture, 621 x 600, RGB32: the map on black.
+// The splash picture, 621 x 600: the map on black. Read-only: the built-in
+// pixels themselves, one byte a pixel with its colour table (RGB32 only where
+// the build did not store it so).
 QImage splash();
 
 } // namespace assets::pictures

@@ -19,11 +19,12 @@ QPoint centred(QSize screen, QSize window);
 
 // Two-colour mask of `picture`: white where a pixel has the colour of the
 // pixel at (1, 1), black everywhere else. One bit a pixel, the picture's size.
+// An eight-bit picture is read as it lies, through its colours.
 QImage makeMask(const QImage& picture);
 
-// Bitwise AND / OR of `source` (RGB32, or a two-colour mask) into `target`
-// (RGB32), over the part both cover from their top-left corners, in place.
-// Alpha stays opaque.
+// Bitwise AND / OR of `source` (read through its colours whatever its format,
+// one- and eight-bit pictures as they lie) into `target` (RGB32), over the part
+// both cover from their top-left corners, in place. Alpha stays opaque.
 void andInto(QImage& target, const QImage& source);
 void orInto(QImage& target, const QImage& source);
 

@@ -87,6 +87,26 @@ TEST(SplashCombine, TheMaskCombinesLikeItsFullColourForm) {
         }
 }
 
+// The splash picture is kept at one byte a pixel: mask and OR read it through
+// its colours, with the same results as from its full-colour form.
+TEST(SplashCombine, AnEightBitPictureGivesWhatItsColoursGive) {
+    const QRgb a = qRgb(0x12, 0x34, 0x56), b = qRgb(0xF0, 0x0F, 0xAA);
+    const QRgb map1 = qRgb(0x20, 0x80, 0xC0), map2 = qRgb(0x05, 0x06, 0x07);
+    // Indexes 0 map1, 1 black, 2 map2; pixel (1, 1) is index 1: black is transparent.
+    QImage pic(5, 2, QImage::Format_Indexed8);
+    pic.setColorTable({map1, K, map2});
+    const int rows[2][5] = {{0, 1, 2, 1, 0}, {1, 1, 0, 2, 1}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 5; ++x) pic.setPixel(x, y, uint(rows[y][x]));
+    const QImage mask = makeMask(pic);
+    EXPECT_EQ(mask.convertToFormat(QImage::Format_RGB32), picture({{K, W, K, W, K}, {W, W, K, K, W}}));
+    QImage composed = picture({{a, b, a, b, a}, {b, a, b, a, b}});
+    andInto(composed, mask);
+    EXPECT_EQ(composed, picture({{K, b, K, b, K}, {b, a, K, K, b}}));
+    orInto(composed, pic);
+    EXPECT_EQ(composed, picture({{map1, b, map2, b, map1}, {b, a, map1, map2, b}}));
+}
+
 TEST(SplashCombine, BitwiseOnEveryChannelOverTheCommonPart) {
     QImage target = picture({{qRgb(0xF0, 0xCC, 0x0F), qRgb(1, 2, 3)}});
     andInto(target, picture({{qRgb(0x3C, 0xAA, 0xFF)}}));
