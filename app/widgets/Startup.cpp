@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "map/TfrmMapa.h"
+#include "platform/Memory.h"
 #include "screens/TfrmAbertura.h"
 #include "screens/TfrmInfo.h"
 #include "votes/TfrmUrna.h"
@@ -54,6 +55,9 @@ Screens start(const Settings& settings) {
     s.frmMapa->frmUrna = new TfrmUrna(s.frmMapa->database(), s.frmMapa->databaseAvailable(), s.frmMapa.get());
 
     frmAbertura->hide();
+    // Its pictures and window are not needed again: their memory goes back now.
+    frmAbertura.reset();
+    platform::memory::releaseFreed();
     return s;
 }
 
