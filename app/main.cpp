@@ -4,8 +4,10 @@
 
 #include "app/widgets/StartCheck.h"
 #include "app/widgets/Startup.h"
+#include "platform/Memory.h"
 
 int main(int argc, char** argv) {
+    platform::memory::releaseLargeBlocksAtOnce();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veluma"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Veluma")); // the menu entry's name

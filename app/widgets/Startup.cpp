@@ -10,7 +10,6 @@
 #include <cstdio>
 
 #include "map/TfrmMapa.h"
-#include "platform/Memory.h"
 #include "screens/TfrmAbertura.h"
 #include "screens/TfrmInfo.h"
 #include "votes/TfrmUrna.h"
@@ -57,7 +56,6 @@ Screens start(const Settings& settings) {
     frmAbertura->hide();
     // Its pictures and window are not needed again: their memory goes back now.
     frmAbertura.reset();
-    platform::memory::releaseFreed();
     return s;
 }
 
