@@ -5,7 +5,6 @@
 namespace map::unitmap {
 
 QImage basePicture(const QImage& keymap, const UnitTable& t) {
-    QImage out = keymap.convertToFormat(QImage::Format_RGB32);
     // Sorted key colours: a pixel's colour is then found in a few steps.
     std::array<QRgb, kPoints> keys{};
     int count = 0;
@@ -15,17 +14,35 @@ QImage basePicture(const QImage& keymap, const UnitTable& t) {
     const QRgb base = t.baseColour | 0xFF000000u;
     const auto* first = keys.data();
     const auto* last = keys.data() + count;
-    for (int y = 0; y < out.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        QRgb seen = 0; // never an opaque colour: the first pixel is looked up
-        bool isKey = false;
-        for (int x = 0; x < out.width(); ++x) {
-            const QRgb c = line[x] | 0xFF000000u;
-            if (c != seen) {
-                seen = c;
-                isKey = std::binary_search(first, last, c);
+    auto isKey = [&](QRgb c) { return std::binary_search(first, last, c | 0xFF000000u); };
+
+    QImage out;
+    if (keymap.format() == QImage::Format_Indexed8) {
+        // Straight from the colour indexes: each colour of the table is decided once.
+        std::array<QRgb, 256> becomes{};
+        const QList<QRgb> table = keymap.colorTable();
+        for (qsizetype i = 0; i < std::min<qsizetype>(table.size(), 256); ++i)
+            becomes[std::size_t(i)] = isKey(table[i]) ? base : (table[i] | 0xFF000000u);
+        out = QImage(keymap.size(), QImage::Format_RGB32);
+        for (int y = 0; y < out.height(); ++y) {
+            const uchar* in = keymap.constScanLine(y);
+            auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+            for (int x = 0; x < out.width(); ++x)
+                line[x] = becomes[in[x]];
+        }
+    } else {
+        out = keymap.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < out.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+            QRgb seen = 0; // never an opaque colour: the first pixel is looked up
+            bool key = false;
+            for (int x = 0; x < out.width(); ++x) {
+                if ((line[x] | 0xFF000000u) != seen) {
+                    seen = line[x] | 0xFF000000u;
+                    key = isKey(seen);
+                }
+                if (key) line[x] = base;
             }
-            if (isKey) line[x] = base;
         }
     }
     // The Distrito Federal square is a closed outline that no unit's fill

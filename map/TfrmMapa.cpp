@@ -182,8 +182,8 @@ void TfrmMapa::createMap() {
     imgMapa2 = makeImage(pnlMapas, "imgMapa2", {0, 0, 633, 600}, m_keymap);
     imgMapa2->setStretch(true);
     imgMapa2->hide(); // always covered by the displayed map: never worth painting
-    imgMapa1 =
-        makeImage(pnlMapas, "imgMapa1", {0, 0, 633, 600}, m_keymap.convertToFormat(QImage::Format_RGB32));
+    // Its own picture comes with the first size step.
+    imgMapa1 = makeImage(pnlMapas, "imgMapa1", {0, 0, 633, 600}, QImage());
     imgMapa1->setStretch(true);
     imgMapa1->setAttribute(Qt::WA_OpaquePaintEvent); // the picture covers it whole
     imgMapa1->setMouseTracking(true);

@@ -27,15 +27,18 @@ TEST(BaseMap, TheCommittedKeyMapGivesWhatTheFillsGive) {
     ASSERT_FALSE(keymap.isNull());
     const UnitTable t = UnitTable::build(keymap);
     const QImage want = filledFromEveryPoint(keymap, t);
-    const QImage got = basePicture(keymap, t);
-    ASSERT_EQ(got.size(), want.size());
-    ASSERT_EQ(got.format(), QImage::Format_RGB32);
-    int wrong = 0;
-    for (int y = 0; y < want.height(); ++y)
-        for (int x = 0; x < want.width(); ++x)
-            if ((got.pixel(x, y) | 0xFF000000u) != (want.pixel(x, y) | 0xFF000000u) && ++wrong <= 5)
-                ADD_FAILURE() << "pixel " << x << "," << y;
-    EXPECT_EQ(wrong, 0);
+    // From the full-colour picture and from the one-byte form the program holds.
+    for (const QImage& from : {keymap, assets::pictures::keyMap()}) {
+        const QImage got = basePicture(from, t);
+        ASSERT_EQ(got.size(), want.size());
+        ASSERT_EQ(got.format(), QImage::Format_RGB32);
+        int wrong = 0;
+        for (int y = 0; y < want.height(); ++y)
+            for (int x = 0; x < want.width(); ++x)
+                if ((got.pixel(x, y) | 0xFF000000u) != (want.pixel(x, y) | 0xFF000000u) && ++wrong <= 5)
+                    ADD_FAILURE() << "pixel " << x << "," << y << " from format " << from.format();
+        EXPECT_EQ(wrong, 0);
+    }
     // The fills did change the picture, and the key map itself is left alone.
     EXPECT_NE(want, keymap);
     EXPECT_EQ(assets::pictures::keyMap().convertToFormat(QImage::Format_RGB32), keymap);
@@ -56,17 +59,28 @@ TEST(BaseMap, OnlyKeyColoursTakeTheBaseColour) {
     t.ref[kDistritoFederal] = {4, 2}; // its square lies below the row tested
     const QRgb row[] = {background, keyA, keyA, kBorder, keyB, other, keyBase, keyB, background};
     const QRgb want[] = {background, keyBase, keyBase, kBorder, keyBase, other, keyBase, keyBase, background};
-    QImage img(9, 5, QImage::Format_ARGB32);
+    QImage full(9, 5, QImage::Format_ARGB32);
     for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 9; ++x) img.setPixel(x, y, row[x]);
-    const QImage got = basePicture(img, t);
-    EXPECT_EQ(got.format(), QImage::Format_RGB32);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 9; ++x) EXPECT_EQ(got.pixel(x, y) | 0xFF000000u, want[x]) << x << "," << y;
-    // Inside the square (columns 4-6 of rows 2-4) every pixel keeps its colour.
-    for (int y = 2; y < 5; ++y)
-        for (int x = 0; x < 9; ++x) {
-            const bool inSquare = x >= 4 && x <= 6;
-            EXPECT_EQ(got.pixel(x, y) | 0xFF000000u, inSquare ? row[x] : want[x]) << x << "," << y;
-        }
+        for (int x = 0; x < 9; ++x)
+            full.setPixel(x, y, row[x]);
+    // The same picture at one byte a pixel: colour i of the table is row[i].
+    QImage eightBit(9, 5, QImage::Format_Indexed8);
+    eightBit.setColorTable(QList<QRgb>(std::begin(row), std::end(row)));
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 9; ++x)
+            eightBit.setPixel(x, y, uint(x));
+    for (const QImage& img : {full, eightBit}) {
+        SCOPED_TRACE(img.format());
+        const QImage got = basePicture(img, t);
+        EXPECT_EQ(got.format(), QImage::Format_RGB32);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 9; ++x)
+                EXPECT_EQ(got.pixel(x, y) | 0xFF000000u, want[x]) << x << "," << y;
+        // Inside the square (columns 4-6 of rows 2-4) every pixel keeps its colour.
+        for (int y = 2; y < 5; ++y)
+            for (int x = 0; x < 9; ++x) {
+                const bool inSquare = x >= 4 && x <= 6;
+                EXPECT_EQ(got.pixel(x, y) | 0xFF000000u, inSquare ? row[x] : want[x]) << x << "," << y;
+            }
+    }
 }
