@@ -17,6 +17,7 @@ QImage basePicture(const QImage& keymap, const UnitTable& t) {
     auto isKey = [&](QRgb c) { return std::binary_search(first, last, c | 0xFF000000u); };
 
     QImage out;
+    const int w = keymap.width(), h = keymap.height();
     if (keymap.format() == QImage::Format_Indexed8) {
         // Straight from the colour indexes: each colour of the table is decided once.
         std::array<QRgb, 256> becomes{};
@@ -24,19 +25,19 @@ QImage basePicture(const QImage& keymap, const UnitTable& t) {
         for (qsizetype i = 0; i < std::min<qsizetype>(table.size(), 256); ++i)
             becomes[std::size_t(i)] = isKey(table[i]) ? base : (table[i] | 0xFF000000u);
         out = QImage(keymap.size(), QImage::Format_RGB32);
-        for (int y = 0; y < out.height(); ++y) {
+        for (int y = 0; y < h; ++y) {
             const uchar* in = keymap.constScanLine(y);
             auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-            for (int x = 0; x < out.width(); ++x)
+            for (int x = 0; x < w; ++x)
                 line[x] = becomes[in[x]];
         }
     } else {
         out = keymap.convertToFormat(QImage::Format_RGB32);
-        for (int y = 0; y < out.height(); ++y) {
+        for (int y = 0; y < h; ++y) {
             auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
             QRgb seen = 0; // never an opaque colour: the first pixel is looked up
             bool key = false;
-            for (int x = 0; x < out.width(); ++x) {
+            for (int x = 0; x < w; ++x) {
                 if ((line[x] | 0xFF000000u) != seen) {
                     seen = line[x] | 0xFF000000u;
                     key = isKey(seen);

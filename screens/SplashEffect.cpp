@@ -71,15 +71,16 @@ QImage makeMask(const QImage& picture) {
         const std::array<QRgb, 256> colours = coloursOf(src);
         for (std::size_t i = 0; i < colours.size(); ++i) clear[i] = (colours[i] & RGB_MASK) == transparent;
     }
-    for (int y = 0; y < src.height(); ++y) {
+    const int w = src.width(), h = src.height();
+    for (int y = 0; y < h; ++y) {
         uchar* bits = mask.scanLine(y);
         if (byIndex) {
             const uchar* line = src.constScanLine(y);
-            for (int x = 0; x < src.width(); ++x)
+            for (int x = 0; x < w; ++x)
                 if (clear[std::size_t(indexAt(line, x, mono))]) bits[x >> 3] |= uchar(0x80 >> (x & 7));
         } else {
             const auto* s = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-            for (int x = 0; x < src.width(); ++x)
+            for (int x = 0; x < w; ++x)
                 if ((s[x] & RGB_MASK) == transparent) bits[x >> 3] |= uchar(0x80 >> (x & 7));
         }
     }
