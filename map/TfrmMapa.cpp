@@ -9,6 +9,7 @@
 
 #include "app/FirstRun.h"
 #include "assets/Pictures.h"
+#include "map/BaseMap.h"
 #include "platform/FloodFill.h"
 #include "platform/widgets/Background.h"
 #include "platform/widgets/FitLabel.h"
@@ -65,6 +66,9 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
 
     m_keymap = assets::pictures::keyMap();
     m_units = map::unitmap::UnitTable::build(m_keymap);
+    // The map as first shown is made on another core while the controls are built.
+    m_baseMap = std::async(std::launch::async,
+                           [keymap = m_keymap, units = m_units] { return map::unitmap::basePicture(keymap, units); });
     m_marker = assets::pictures::load("capi.png", QSize(4, 4)).convertToFormat(QImage::Format_RGB32);
 
     createControls();

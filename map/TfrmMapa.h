@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <array>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -201,6 +202,7 @@ private:
     bool m_dbAvailable = false;
     map::unitmap::UnitTable m_units;
     QImage m_keymap; // picture of imgMapa2, never painted on
+    std::future<QImage> m_baseMap; // the base map being made at start, taken by the first size step
     std::unique_ptr<platform::RegionFiller> m_filler; // made at the first fill
     QImage m_marker;
     QRect m_dirty; // picture pixels changed since the displayed map was last repainted
