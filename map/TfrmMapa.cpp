@@ -133,7 +133,8 @@ void TfrmMapa::createControls() {
     lblFTP = new QLabel(this);
     lblFTP->setObjectName(QStringLiteral("lblFTP"));
     lblFTP->setGeometry(296, 32, 73, 24);
-    lblFTP->setStyleSheet(QStringLiteral("color: rgb(202, 232, 255); background: black;"));
+    setBackground(lblFTP, Qt::black);
+    setTextColour(lblFTP, QColor(202, 232, 255));
     // It only carries the border colour: it must never catch the pointer.
     lblFTP->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -152,9 +153,7 @@ namespace {
 void styleLabel(QLabel* l, const char* name, QColor colour, bool bold) {
     l->setObjectName(QString::fromLatin1(name));
     l->setFont(formFont(11, bold));
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    l->setPalette(pal);
+    setTextColour(l, colour);
 }
 
 } // namespace

@@ -65,7 +65,8 @@ void TfrmInfo::createControls() {
     lblVeluma->setObjectName(QStringLiteral("lblVeluma"));
     lblVeluma->setGeometry(176, 328, 177, 20);
     lblVeluma->setFont(linkFont());
-    lblVeluma->setStyleSheet(QStringLiteral("color: rgb(242, 242, 242); background: black;"));
+    setBackground(lblVeluma, Qt::black);
+    setTextColour(lblVeluma, QColor(242, 242, 242));
     lblVeluma->setCursor(Qt::PointingHandCursor);
     lblVeluma->setToolTip(QString::fromLatin1(app::site::kAddress));
     // Moving over the link or the button does not count as moving over the panel.
