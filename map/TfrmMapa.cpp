@@ -1,15 +1,14 @@
 #include "map/TfrmMapa.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/FirstRun.h"
 #include "assets/Pictures.h"
 #include "map/BaseMap.h"
+#include "map/DatabaseAtStart.h"
 #include "platform/FloodFill.h"
 #include "platform/widgets/Background.h"
 #include "platform/widgets/FitLabel.h"
@@ -18,7 +17,6 @@
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/ImageButton.h"
 #include "platform/widgets/MessageBox.h"
-#include "storage/Check.h"
 #include "storage/Database.h"
 #include "storage/Text.h"
 
@@ -64,6 +62,10 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
     });
     app::folders::setCurrent(m_folders);
 
+    // The database is found, opened and checked on another core meanwhile too.
+    std::future<map::startdb::Found> finding =
+        std::async(std::launch::async, [folders = m_folders] { return map::startdb::open(folders); });
+
     m_keymap = assets::pictures::keyMap();
     m_units = map::unitmap::UnitTable::build(m_keymap);
     // The map as first shown is made on another core while the controls are built.
@@ -76,22 +78,16 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
     showLayoutHandles(false);
     m_locked = true;
 
-    if (const std::string e = app::firstrun::provideDatabase(m_folders); !e.empty())
-        platform::msgbox::error(this, QString::fromUtf8(e.c_str()));
-    if (QFileInfo::exists(QString::fromStdString(m_folders.dbPath))) {
+    map::startdb::Found found = finding.get();
+    if (!found.provideError.empty()) platform::msgbox::error(this, QString::fromUtf8(found.provideError.c_str()));
+    if (found.present) {
         // A file that is not a sound database of the program (cut short, another
         // program's, without its tables) is told once here: partial mode.
-        std::string problem;
-        try {
-            m_db = std::make_unique<storage::Database>(m_folders.dbPath);
-            problem = storage::unusableReason(*m_db);
-        } catch (const storage::Error& e) {
-            problem = e.what();
-        }
-        m_dbAvailable = problem.empty();
+        m_db = std::move(found.db);
+        m_dbAvailable = found.problem.empty();
         if (!m_dbAvailable) {
-            m_db.reset();
-            platform::msgbox::error(this, QString::fromUtf8(kUnusableDb).arg(QString::fromUtf8(problem.c_str())));
+            const QString why = QString::fromUtf8(found.problem.c_str());
+            platform::msgbox::error(this, QString::fromUtf8(kUnusableDb).arg(why));
         } else if (m_db->readOnly()) {
             platform::msgbox::inform(this, QString::fromUtf8(kReadOnlyDb), QMessageBox::Warning);
         }

@@ -1,0 +1,33 @@
+#include "map/DatabaseAtStart.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/FirstRun.h"
+#include "storage/Check.h"
+
+namespace map::startdb {
+
+Found open(const app::folders::Folders& folders) {
+    Found f;
+    try {
+        f.provideError = app::firstrun::provideDatabase(folders);
+    } catch (const std::exception& e) {
+        f.provideError = e.what();
+    }
+    std::error_code ec;
+    f.present = std::filesystem::exists(std::filesystem::path(folders.dbPath), ec);
+    if (!f.present) return f;
+    // A file that is not a sound database of the program (cut short, another
+    // program's, without its tables) means partial mode.
+    try {
+        f.db = std::make_unique<storage::Database>(folders.dbPath);
+        f.problem = storage::unusableReason(*f.db);
+    } catch (const std::exception& e) {
+        f.problem = e.what();
+    }
+    if (!f.problem.empty()) f.db.reset();
+    return f;
+}
+
+} // namespace map::startdb

@@ -1,0 +1,25 @@
+#pragma once
+// The database as the map screen finds it at start: provided on a first run,
+// opened and checked. Needs no window, so it can run while the controls are
+// built; what it finds is told to the user afterwards, in order.
+
+#include <memory>
+#include <string>
+
+#include "app/Folders_Fun.h"
+#include "storage/Database.h"
+
+namespace map::startdb {
+
+struct Found {
+    std::string provideError;              // the first run's copy failed: why
+    bool present = false;                  // a database file is there
+    std::unique_ptr<storage::Database> db; // open and sound; null otherwise
+    std::string problem;                   // why a present file cannot be used
+};
+
+// Provides the shipped database where the user has none yet, then opens and
+// checks the file. Never throws.
+Found open(const app::folders::Folders& folders);
+
+} // namespace map::startdb
