@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <future>
+#include <thread>
 
 #include "assets/Pictures.h"
 #include "map/BaseMap.h"
@@ -62,15 +64,19 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
     });
     app::folders::setCurrent(m_folders);
 
-    // The database is found, opened and checked on another core meanwhile too.
-    std::future<map::startdb::Found> finding =
-        std::async(std::launch::async, [folders = m_folders] { return map::startdb::open(folders); });
-
     m_keymap = assets::pictures::keyMap();
     m_units = map::unitmap::UnitTable::build(m_keymap);
-    // The map as first shown is made on another core while the controls are built.
-    m_baseMap = std::async(std::launch::async,
-                           [keymap = m_keymap, units = m_units] { return map::unitmap::basePicture(keymap, units); });
+    // While the controls are built, one more core finds, opens and checks the
+    // database (wanted first), then makes the map as first shown.
+    std::packaged_task<map::startdb::Found()> find([folders = m_folders] { return map::startdb::open(folders); });
+    std::packaged_task<QImage()> base(
+        [keymap = m_keymap, units = m_units] { return map::unitmap::basePicture(keymap, units); });
+    std::future<map::startdb::Found> finding = find.get_future();
+    m_baseMap = base.get_future();
+    std::jthread starting([find = std::move(find), base = std::move(base)]() mutable {
+        find();
+        base();
+    });
     m_marker = assets::pictures::load("capi.png", QSize(4, 4)).convertToFormat(QImage::Format_RGB32);
 
     createControls();
