@@ -48,7 +48,8 @@ TfrmAbertura::TfrmAbertura(QWidget* parent) : QWidget(parent) {
 void TfrmAbertura::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (m_played || e->spontaneous()) return;
-    maskimg->setPicture(screens::splash::makeMask(imgMapa1->picture()));
+    maskimg->setPicture(m_preparedMask.isNull() ? screens::splash::makeMask(imgMapa1->picture()) : m_preparedMask);
+    m_preparedMask = QImage();
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect screenRect = s ? s->geometry() : QRect(0, 0, width(), height());
     move(screenRect.topLeft() + screens::splash::centred(screenRect.size(), size()));

@@ -7,8 +7,10 @@
 #include <QTest>
 #include <vector>
 
+#include "assets/Pictures.h"
 #include "platform/ScreenCopy.h"
 #include "platform/widgets/ImageBox.h"
+#include "screens/SplashEffect.h"
 #include "screens/TfrmAbertura.h"
 
 namespace {
@@ -66,10 +68,16 @@ TEST(Splash, ThePictureIsTheMapOnBlack) {
     EXPECT_LT(map, kW * kH * 3 / 4);
 }
 
-TEST(Splash, StagesShowTheCopyThenTheBlackSilhouetteThenTheColouredMap) {
+// The mask cut when the window is shown, and the one the start cuts ahead.
+class SplashStages : public testing::TestWithParam<bool> {};
+INSTANTIATE_TEST_SUITE_P(Mask, SplashStages, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "CutAhead" : "CutAtShowing"; });
+
+TEST_P(SplashStages, ShowTheCopyThenTheBlackSilhouetteThenTheColouredMap) {
     const QSize screen = screenSize();
     platform::screen::FakeDesktop desktop(syntheticDesktop(screen));
     TfrmAbertura frm;
+    if (GetParam()) frm.useMask(screens::splash::makeMask(assets::pictures::splash()));
     frm.firstPauseMs = frm.lastPauseMs = 0;
     EXPECT_TRUE(frm.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_FALSE(frm.translucent());
