@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "platform/X11ScreenCopy.h"
+
 namespace platform::screen {
 
 namespace {
@@ -44,7 +46,12 @@ QImage copy(const QRect& rect) {
     if (!screen) return {};
     const QRect inside = rect.intersected(screen->geometry());
     if (inside.isEmpty()) return cut(QImage(), QPoint(), rect);
-    // Only the part on the screen is read; the rest stays black.
+    // Only the part on the screen is read; the rest stays black. Straight from
+    // the X11 server where it can be, without the toolkit's conversions.
+    if (screen->devicePixelRatio() == 1.0 && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const QImage direct = x11::copy(inside);
+        if (!direct.isNull()) return inside == rect ? direct : cut(direct, inside.topLeft(), rect);
+    }
     QImage part = screen
                       ->grabWindow(0, inside.x() - screen->geometry().x(),
                                    inside.y() - screen->geometry().y(), inside.width(), inside.height())

@@ -2,7 +2,7 @@
 # Installs the Debian packages Veluma needs to build, run and test, when missing.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libgtest-dev libgmock-dev
+packages=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libxcb1-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-dejavu-core fonts-liberation2 fonts-league-spartan
           poppler-utils
           chromium) # the report test reads the editor's HTML report in a real browser

@@ -1,0 +1,70 @@
+#include "platform/X11ScreenCopy.h"
+
+#include <QGuiApplication>
+#include <QSysInfo>
+#include <cstdlib>
+
+#if defined(VELUMA_HAVE_XCB)
+#include <xcb/xcb.h>
+#endif
+
+namespace platform::screen::x11 {
+
+#if defined(VELUMA_HAVE_XCB)
+
+namespace {
+
+// Whether pixels of `depth` come as 32-bit words in this machine's byte order
+// with red, green and blue where RGB32 has them.
+bool rgb32(const xcb_setup_t* setup, const xcb_screen_t* screen, std::uint8_t depth) {
+    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
+        return false;
+    bool thirtyTwoBits = false;
+    for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
+        if (f.data->depth == depth) thirtyTwoBits = f.data->bits_per_pixel == 32 && f.data->scanline_pad == 32;
+    if (!thirtyTwoBits) return false;
+    for (auto d = xcb_screen_allowed_depths_iterator(screen); d.rem; xcb_depth_next(&d))
+        for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
+            if (v.data->visual_id == screen->root_visual)
+                return v.data->red_mask == 0xFF0000u && v.data->green_mask == 0xFF00u && v.data->blue_mask == 0xFFu;
+    return false;
+}
+
+} // namespace
+
+QImage copy(const QRect& rect) {
+    if (rect.isEmpty()) return {};
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c) return {};
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
+    if (!screen || !rgb32(setup, screen, screen->root_depth)) return {};
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(
+        c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, std::int16_t(rect.x()), std::int16_t(rect.y()),
+                      std::uint16_t(rect.width()), std::uint16_t(rect.height()), ~0u),
+        nullptr);
+    if (!reply) return {};
+    const qsizetype lineBytes = qsizetype(rect.width()) * 4;
+    if (reply->depth != screen->root_depth ||
+        qsizetype(xcb_get_image_data_length(reply)) != lineBytes * rect.height()) {
+        std::free(reply);
+        return {};
+    }
+    // The picture owns the reply from here and frees it with itself.
+    QImage img(xcb_get_image_data(reply), rect.width(), rect.height(), lineBytes, QImage::Format_RGB32,
+               [](void* r) { std::free(r); }, reply);
+    if (img.isNull()) std::free(reply);
+    return img;
+}
+
+#else
+
+QImage copy(const QRect&) {
+    return {};
+}
+
+#endif
+
+} // namespace platform::screen::x11
