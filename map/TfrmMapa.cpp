@@ -58,6 +58,9 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setBackground(this, Qt::black);
     setMouseTracking(true);
+    // The labels' face is looked up on another core while the folders and
+    // pictures are prepared and the first controls made.
+    std::jthread fonts([] { prepareFormFont(); });
 
     m_folders = app::folders::setUp(app::folders::kProductName, programFolder, [this](const std::string& msg) {
         platform::msgbox::inform(this, QString::fromUtf8(msg.c_str()));

@@ -1,6 +1,7 @@
 #include "platform/widgets/FormFont.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 
 QFont formFont(int pixelSize, bool bold) {
     static const QString kFamily = QStringLiteral("MS Sans Serif");
@@ -11,4 +12,9 @@ QFont formFont(int pixelSize, bool bold) {
     f.setBold(bold);
     if (missing) f.setStretch(QFont::SemiCondensed);
     return f;
+}
+
+void prepareFormFont() {
+    for (const bool bold : {false, true})
+        (void)QFontMetrics(formFont(11, bold)).height();
 }
