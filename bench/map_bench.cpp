@@ -205,7 +205,7 @@ BENCHMARK(BM_KeyMap_DecodePng);
 // What the program does at start-up (the raw form when it is built in).
 void BM_KeyMap_Startup(benchmark::State& state) {
     const QImage png = QImage(QStringLiteral(":/keymap.png")).convertToFormat(QImage::Format_RGB32);
-    if (assets::pictures::keyMap() != png) {
+    if (assets::pictures::keyMap().convertToFormat(QImage::Format_RGB32) != png) {
         state.SkipWithError("the built-in key map differs from keymap.png");
         return;
     }
