@@ -48,7 +48,7 @@ QImage copy(const QRect& rect) {
     if (inside.isEmpty()) return cut(QImage(), QPoint(), rect);
     // Only the part on the screen is read; the rest stays black. Straight from
     // the X11 server where it can be, without the toolkit's conversions.
-    if (screen->devicePixelRatio() == 1.0 && QGuiApplication::platformName() == QLatin1String("xcb")) {
+    if (screen->devicePixelRatio() == 1.0) {
         const QImage direct = x11::copy(inside);
         if (!direct.isNull()) return inside == rect ? direct : cut(direct, inside.topLeft(), rect);
     }

@@ -38,6 +38,8 @@ QImage copy(const QRect& rect) {
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
     if (!c) return {};
     const xcb_setup_t* setup = xcb_get_setup(c);
+    // With several X screens the program's own may not be the first one.
+    if (xcb_setup_roots_length(setup) != 1) return {};
     const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
     if (!screen || !rgb32(setup, screen, screen->root_depth)) return {};
     xcb_get_image_reply_t* reply = xcb_get_image_reply(

@@ -9,8 +9,9 @@ namespace platform::screen::x11 {
 
 // The root window's pixels in `rect` (device pixels, inside the screen) as an
 // RGB32 picture holding the server's reply itself. A null picture when the
-// program does not run on X11 or the server's pixels are not 32-bit RGB in this
-// machine's byte order; the caller then copies the toolkit's way.
+// program does not run on X11, the server has several screens, or its pixels
+// are not 32-bit RGB in this machine's byte order; the caller then copies the
+// toolkit's way.
 QImage copy(const QRect& rect);
 
 } // namespace platform::screen::x11

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+#include "assets/Pictures.h"
+
 namespace {
 
 const QRgb kBorder = qRgb(202, 232, 255);
@@ -76,3 +78,12 @@ TEST(Pictures, MoveHandleIsDrawnWithTransparency) {
 }
 
 } // namespace
+
+// The splash picture the program starts with is the committed PNG, pixel for
+// pixel, whichever form the build embedded it in.
+TEST(Pictures, TheSplashPictureAtStartUpIsTheCommittedOne) {
+    const QImage start = assets::pictures::splash();
+    const QImage png = QImage(QStringLiteral(":/abertura.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(start.convertToFormat(QImage::Format_RGB32), png);
+}

@@ -1,5 +1,5 @@
-// The key map and the splash picture the program starts with are the committed
-// PNGs, pixel for pixel, whichever form the build embedded them in.
+// The key map the program starts with is the committed keymap.png, pixel for
+// pixel, whichever form the build embedded it in.
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -13,11 +13,4 @@ TEST(KeyMapAtStartUp, IsTheCommittedPicture) {
     EXPECT_EQ(start.convertToFormat(QImage::Format_RGB32), png);
     for (const QPoint p : {QPoint(0, 0), QPoint(632, 599), QPoint(402, 313), QPoint(316, 300)})
         EXPECT_EQ(start.pixel(p), png.pixel(p)) << p.x() << "," << p.y();
-}
-
-TEST(KeyMapAtStartUp, TheSplashPictureIsTheCommittedOne) {
-    const QImage start = assets::pictures::splash();
-    const QImage png = QImage(QStringLiteral(":/abertura.png")).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(png.isNull());
-    EXPECT_EQ(start.convertToFormat(QImage::Format_RGB32), png);
 }
