@@ -3,9 +3,11 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShowEvent>
 
 #include "map/TfrmMapa.h"
 #include "platform/Keys.h"
+#include "platform/widgets/FrameBuffer.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageBox.h"
 
@@ -106,4 +108,10 @@ void TfrmMapa::mouseMoveEvent(QMouseEvent* e) {
 
 void TfrmMapa::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && onOwnSurface(this, e)) guarded(this, [this] { selectionReset(); });
+}
+
+void TfrmMapa::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // The screen's first frame is the program's biggest: its memory is taken in one go.
+    if (!e->spontaneous()) platform::framebuffer::prepare(*this);
 }

@@ -8,6 +8,7 @@
 
 #include "assets/Pictures.h"
 #include "platform/ScreenCopy.h"
+#include "platform/widgets/FrameBuffer.h"
 #include "platform/widgets/ImageBox.h"
 #include "screens/SplashEffect.h"
 
@@ -48,6 +49,7 @@ TfrmAbertura::TfrmAbertura(QWidget* parent) : QWidget(parent) {
 void TfrmAbertura::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (m_played || e->spontaneous()) return;
+    platform::framebuffer::prepare(*this);
     maskimg->setPicture(m_preparedMask.isNull() ? screens::splash::makeMask(imgMapa1->picture()) : m_preparedMask);
     m_preparedMask = QImage();
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
