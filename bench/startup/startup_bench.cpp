@@ -11,6 +11,10 @@
 // The program runs from a temporary folder holding a copy of it and of the test
 // database, so every start sees the same data and no saved screen options.
 // The platform is the one QT_QPA_PLATFORM names; offscreen when it is unset.
+// On X11 the benchmark holds a connection to the server for the whole run: a
+// server resets itself whenever its last client leaves (a desktop's never does,
+// it always has some), and each start would otherwise meet a server still busy
+// rebuilding itself after the one before.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,6 +29,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+#if defined(VELUMA_HAVE_XCB)
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -77,6 +85,16 @@ template <typename T> T median(std::vector<T> v) {
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+#if defined(VELUMA_HAVE_XCB)
+    xcb_connection_t* keepServer = nullptr;
+    if (std::strncmp(std::getenv("QT_QPA_PLATFORM"), "xcb", 3) == 0) {
+        keepServer = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(keepServer)) {
+            std::fprintf(stderr, "cannot reach the X server\n");
+            return 1;
+        }
+    }
+#endif
 
     QTemporaryDir dir;
     const QString program = dir.filePath(QStringLiteral("veluma"));
@@ -118,5 +136,8 @@ int main(int argc, char** argv) {
                     *std::min_element(ms[i].begin(), ms[i].end()), median(kb[i]));
     std::printf("ratio time %.2f, ratio peak memory %.2f (goal: 1.5 or less each)\n",
                 median(ms[0]) / median(ms[1]), double(median(kb[0])) / double(median(kb[1])));
+#if defined(VELUMA_HAVE_XCB)
+    if (keepServer) xcb_disconnect(keepServer);
+#endif
     return 0;
 }
