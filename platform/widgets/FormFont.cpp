@@ -1,7 +1,6 @@
 #include "platform/widgets/FormFont.h"
 
 #include <QFontInfo>
-#include <QFontMetrics>
 
 QFont formFont(int pixelSize, bool bold) {
     static const QString kFamily = QStringLiteral("MS Sans Serif");
@@ -15,6 +14,9 @@ QFont formFont(int pixelSize, bool bold) {
 }
 
 void prepareFormFont() {
-    for (const bool bold : {false, true})
-        (void)QFontMetrics(formFont(11, bold)).height();
+    // Only what every thread shares: the font list and the stand-in's lookup.
+    // Measuring a text would make the face's engines too, but engines belong to
+    // the thread that makes them, and making them holds up the other threads'
+    // fonts meanwhile.
+    (void)formFont();
 }
