@@ -60,7 +60,7 @@ QImage rawPicture(const QString& resource, bool share = false) {
 QImage keyMap() {
     // The built-in pixels themselves, one byte a pixel: whoever paints on the
     // picture gets a copy first.
-    QImage img = rawPicture(QStringLiteral(":/keymap.rgb32"), true);
+    QImage img = rawPicture(QStringLiteral(":/keymap.raw"), true);
     if (!img.isNull()) return img;
     img = QImage(QStringLiteral(":/keymap.png"));
     if (img.isNull()) {
@@ -75,7 +75,7 @@ QImage load(const char* name, QSize size) {
     // change would copy it first).
     const QString file = QString::fromLatin1(name);
     if (file.endsWith(QLatin1String(".png"))) {
-        const QImage raw = rawPicture(QStringLiteral(":/") + file.chopped(4) + QStringLiteral(".rgb32"), true);
+        const QImage raw = rawPicture(QStringLiteral(":/") + file.chopped(4) + QStringLiteral(".raw"), true);
         if (!raw.isNull()) return raw;
     }
     QImage img(QStringLiteral(":/") + file);
@@ -89,7 +89,7 @@ QImage load(const char* name, QSize size) {
 QImage title() { return load("titulo.png", QSize(215, 32)); }
 
 QImage splash() {
-    QImage img = rawPicture(QStringLiteral(":/abertura.rgb32"), true);
+    QImage img = rawPicture(QStringLiteral(":/abertura.raw"), true);
     if (img.isNull()) img = load("abertura.png", QSize(621, 600)).convertToFormat(QImage::Format_RGB32);
     return img;
 }

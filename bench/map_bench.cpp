@@ -213,7 +213,7 @@ void BM_KeyMap_Startup(benchmark::State& state) {
         QImage img = assets::pictures::keyMap();
         benchmark::DoNotOptimize(img.constBits());
     }
-    state.SetLabel(QFile::exists(QStringLiteral(":/keymap.rgb32")) ? "raw built in" : "PNG only");
+    state.SetLabel(QFile::exists(QStringLiteral(":/keymap.raw")) ? "raw built in" : "PNG only");
 }
 BENCHMARK(BM_KeyMap_Startup);
 

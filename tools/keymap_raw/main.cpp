@@ -2,7 +2,7 @@
 // start-up instead of decoding a PNG. Made for the key map first, now for every
 // picture of the screens.
 //
-//   keymap_raw [--indexed] <in.png> <out.rgb32>
+//   keymap_raw [--indexed] <in.png> <out.raw>
 //
 // Layout, in the byte order of the machine that builds (and so runs) the program:
 // the four characters "KM32" (opaque, RGB32) or "KA32" (with transparency, ARGB32),
@@ -72,7 +72,7 @@ bool writeFull(const QImage& in, QSaveFile& out) {
 int main(int argc, char** argv) {
     const bool indexed = argc == 4 && std::strcmp(argv[1], "--indexed") == 0;
     if (argc != 3 && !indexed) {
-        std::fprintf(stderr, "usage: keymap_raw [--indexed] <in.png> <out.rgb32>\n");
+        std::fprintf(stderr, "usage: keymap_raw [--indexed] <in.png> <out.raw>\n");
         return 2;
     }
     const char* inPath = argv[argc - 2];
