@@ -2,7 +2,11 @@
 
 #include <QGuiApplication>
 #include <QSysInfo>
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+
+#include "platform/LargeImage.h"
 
 #if defined(VELUMA_HAVE_XCB)
 #include <xcb/xcb.h>
@@ -13,6 +17,10 @@ namespace platform::screen::x11 {
 #if defined(VELUMA_HAVE_XCB)
 
 namespace {
+
+// The most a strip of the screen's pixels holds (see copy()): well below the
+// size from which the C library gives every block memory of its own.
+constexpr qsizetype kStripBytes = 64 * 1024;
 
 // Whether pixels of `depth` come as 32-bit words in this machine's byte order
 // with red, green and blue where RGB32 has them.
@@ -42,22 +50,41 @@ QImage copy(const QRect& rect) {
     if (xcb_setup_roots_length(setup) != 1) return {};
     const xcb_screen_t* screen = xcb_setup_roots_iterator(setup).data;
     if (!screen || !rgb32(setup, screen, screen->root_depth)) return {};
-    xcb_get_image_reply_t* reply = xcb_get_image_reply(
-        c,
-        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, std::int16_t(rect.x()), std::int16_t(rect.y()),
-                      std::uint16_t(rect.width()), std::uint16_t(rect.height()), ~0u),
-        nullptr);
-    if (!reply) return {};
+    QImage img = memory::largeImage(rect.size(), QImage::Format_RGB32);
+    if (img.isNull()) return {};
+
+    // Every reply is a block of memory of its own, faulted in page by page as
+    // it arrives: one for the whole rectangle would be 1.5 MB of fresh memory at
+    // each start. Strips of kStripBytes come back into the same few blocks, used
+    // again; the next strip is asked for while one is copied.
     const qsizetype lineBytes = qsizetype(rect.width()) * 4;
-    if (reply->depth != screen->root_depth ||
-        qsizetype(xcb_get_image_data_length(reply)) != lineBytes * rect.height()) {
+    const int lines = int(std::max<qsizetype>(1, kStripBytes / lineBytes));
+    auto ask = [&](int y) {
+        return xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, std::int16_t(rect.x()),
+                             std::int16_t(rect.y() + y), std::uint16_t(rect.width()),
+                             std::uint16_t(std::min(lines, rect.height() - y)), ~0u);
+    };
+    xcb_get_image_cookie_t next = ask(0);
+    for (int y = 0; y < rect.height(); y += lines) {
+        const int count = std::min(lines, rect.height() - y);
+        const xcb_get_image_cookie_t current = next;
+        const bool more = y + lines < rect.height();
+        if (more) next = ask(y + lines);
+        xcb_generic_error_t* error = nullptr;
+        xcb_get_image_reply_t* reply = xcb_get_image_reply(c, current, &error);
+        std::free(error);
+        const bool whole = reply && reply->depth == screen->root_depth &&
+                           qsizetype(xcb_get_image_data_length(reply)) == lineBytes * count;
+        if (!whole) {
+            std::free(reply);
+            if (more) xcb_discard_reply(c, next.sequence);
+            return {};
+        }
+        const std::uint8_t* pixels = xcb_get_image_data(reply);
+        for (int k = 0; k < count; ++k)
+            std::memcpy(img.scanLine(y + k), pixels + k * lineBytes, std::size_t(lineBytes));
         std::free(reply);
-        return {};
     }
-    // The picture owns the reply from here and frees it with itself.
-    QImage img(xcb_get_image_data(reply), rect.width(), rect.height(), lineBytes, QImage::Format_RGB32,
-               [](void* r) { std::free(r); }, reply);
-    if (img.isNull()) std::free(reply);
     return img;
 }
 
