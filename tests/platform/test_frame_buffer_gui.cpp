@@ -5,39 +5,17 @@
 #include <QShowEvent>
 #include <QTest>
 #include <QWidget>
-#include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
-#include <unistd.h>
-#include <vector>
 
 #include "platform/Memory.h"
 #include "platform/widgets/FrameBuffer.h"
+#include "tests/support/Pages.h"
 
 namespace {
 
-const std::size_t kPage = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-
-// How many of the pages holding [data, data + bytes) are in memory.
-std::size_t pagesPresent(const void* data, std::size_t bytes, std::size_t* pages) {
-    const auto first = reinterpret_cast<std::uintptr_t>(data) / kPage * kPage;
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes + kPage - 1) / kPage * kPage;
-    std::vector<unsigned char> in((end - first) / kPage);
-    if (mincore(reinterpret_cast<void*>(first), end - first, in.data()) != 0) return 0;
-    *pages = in.size();
-    std::size_t n = 0;
-    for (const unsigned char c : in) n += c & 1;
-    return n;
-}
-
-// Whether this system takes the one-request form at all (Linux 5.14 on).
-bool systemPopulates() {
-    void* p = mmap(nullptr, kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    const bool ok = p != MAP_FAILED && madvise(p, kPage, MADV_POPULATE_WRITE) == 0;
-    if (p != MAP_FAILED) munmap(p, kPage);
-    return ok;
-}
+using testsupport::pages::systemPopulates;
 
 // A window that looks at its frame buffer in its show event, with or without preparing it.
 class Probe : public QWidget {
@@ -55,8 +33,11 @@ protected:
         if (m_prepare) platform::framebuffer::prepare(*this);
         storeSizeAtShow = backingStore() ? backingStore()->size() : QSize();
         if (backingStore())
-            if (const auto* img = dynamic_cast<const QImage*>(backingStore()->paintDevice()); img && !img->isNull())
-                present = pagesPresent(img->constBits(), std::size_t(img->sizeInBytes()), &pages);
+            if (const auto* img = dynamic_cast<const QImage*>(backingStore()->paintDevice()); img && !img->isNull()) {
+                const auto held = testsupport::pages::of(img->constBits(), std::size_t(img->sizeInBytes()));
+                pages = held.pages;
+                present = held.present;
+            }
     }
     void paintEvent(QPaintEvent*) override {
         painted = true;
@@ -71,18 +52,18 @@ private:
 
 TEST(Populate, MakesEveryPagePresentAndKeepsTheContents) {
     if (!systemPopulates()) GTEST_SKIP() << "this system makes pages present one fault at a time";
+    const std::size_t kPage = testsupport::pages::size();
     const std::size_t size = 64 * kPage;
     auto* block = static_cast<unsigned char*>(
         mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
     ASSERT_NE(block, MAP_FAILED);
     // A pattern on one page written before; every other page still untouched.
     std::memset(block + 5 * kPage + 10, 0xA5, 300);
-    std::size_t pages = 0;
-    ASSERT_EQ(pagesPresent(block, size, &pages), 1u);
+    ASSERT_EQ(testsupport::pages::of(block, size).present, 1u);
 
     // A range that starts and ends inside pages: those pages count as well.
     platform::memory::populate(block + 100, size - 300);
-    EXPECT_EQ(pagesPresent(block, size, &pages), 64u);
+    EXPECT_EQ(testsupport::pages::of(block, size).present, 64u);
     for (std::size_t i = 0; i < size; ++i) {
         const unsigned char want = (i >= 5 * kPage + 10 && i < 5 * kPage + 310) ? 0xA5 : 0;
         ASSERT_EQ(block[i], want) << "byte " << i;

@@ -1,39 +1,14 @@
 // Large pictures: memory at a large-page boundary, present at once, given back
 // with the last copy; small ones stay ordinary.
 #include <QImage>
-#include <cerrno>
 #include <cstdint>
 #include <gtest/gtest.h>
-#include <sys/mman.h>
-#include <unistd.h>
-#include <vector>
 
 #include "platform/LargeImage.h"
+#include "tests/support/Pages.h"
 
 namespace {
-
-const std::size_t kPage = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 constexpr std::uintptr_t kLargePage = std::uintptr_t(2) << 20;
-
-// Pages of [data, data + bytes) in memory; -1 when part of the range is not
-// mapped at all.
-long pagesPresent(const void* data, std::size_t bytes) {
-    const auto first = reinterpret_cast<std::uintptr_t>(data) / kPage * kPage;
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes + kPage - 1) / kPage * kPage;
-    std::vector<unsigned char> in((end - first) / kPage);
-    if (mincore(reinterpret_cast<void*>(first), end - first, in.data()) != 0) return errno == ENOMEM ? -1 : -2;
-    long n = 0;
-    for (const unsigned char c : in) n += c & 1;
-    return n;
-}
-
-bool systemPopulates() {
-    void* p = mmap(nullptr, kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    const bool ok = p != MAP_FAILED && madvise(p, kPage, MADV_POPULATE_WRITE) == 0;
-    if (p != MAP_FAILED) munmap(p, kPage);
-    return ok;
-}
-
 } // namespace
 
 TEST(LargeImage, LiesAtALargePageBoundaryPresentAtOnceAndGoesBackWithTheLastCopy) {
@@ -49,8 +24,9 @@ TEST(LargeImage, LiesAtALargePageBoundaryPresentAtOnceAndGoesBackWithTheLastCopy
         bits = img.constBits();
         bytes = std::size_t(img.sizeInBytes());
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bits) % kLargePage, 0u);
-        if (systemPopulates()) {
-            EXPECT_EQ(pagesPresent(bits, bytes), long((bytes + kPage - 1) / kPage));
+        if (testsupport::pages::systemPopulates()) {
+            const auto held = testsupport::pages::of(bits, bytes);
+            EXPECT_EQ(held.present, held.pages);
         }
 
         // Written in place, read back; a copy shares it until one of them changes.
@@ -61,10 +37,10 @@ TEST(LargeImage, LiesAtALargePageBoundaryPresentAtOnceAndGoesBackWithTheLastCopy
         EXPECT_EQ(copy.constBits(), bits);
         EXPECT_EQ(copy.pixel(0, 0), qRgb(10, 20, 30));
         EXPECT_EQ(copy.pixel(632, 599), qRgb(1, 2, 3));
-        EXPECT_GE(pagesPresent(bits, bytes), 0);
+        EXPECT_TRUE(testsupport::pages::of(bits, bytes).mapped);
     }
     // The last copy is gone: so is the memory.
-    EXPECT_EQ(pagesPresent(bits, bytes), -1);
+    EXPECT_FALSE(testsupport::pages::of(bits, bytes).mapped);
 }
 
 TEST(LargeImage, FormatsLinesAndSmallOrEmptySizes) {
