@@ -15,7 +15,10 @@ ctest --test-dir build-test --output-on-failure -j"$jobs"
 echo "   (${SECONDS} s so far)"
 
 echo "== Build and test with ASan + UBSan (build-asan/)"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELUMA_WERROR=ON -DVELUMA_SANITIZE=ON -DVELUMA_BENCH=OFF -DVELUMA_TOOLS=OFF >/dev/null
+# The sanitizer and fuzz builds compile their sources in batches (unity build):
+# the first build has already checked that each file stands on its own.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELUMA_WERROR=ON -DVELUMA_SANITIZE=ON \
+  -DVELUMA_BENCH=OFF -DVELUMA_TOOLS=OFF -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
@@ -25,7 +28,7 @@ echo "   (${SECONDS} s so far)"
 
 echo "== Fuzz every reader of outside bytes for a few seconds each (build-fuzz/, clang)"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-  -DVELUMA_FUZZ=ON -DVELUMA_TESTS=OFF -DVELUMA_BENCH=OFF -DVELUMA_TOOLS=OFF >/dev/null
+  -DVELUMA_FUZZ=ON -DVELUMA_TESTS=OFF -DVELUMA_BENCH=OFF -DVELUMA_TOOLS=OFF -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build-fuzz --target fuzzers -j"$jobs"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   ctest --test-dir build-fuzz --output-on-failure -j"$jobs"
