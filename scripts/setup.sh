@@ -8,6 +8,8 @@ packages=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libxcb1-dev libg
           chromium) # the report test reads the editor's HTML report in a real browser
 # Validating the desktop entry and AppStream data, and making the Debian package.
 packages+=(desktop-file-utils appstream dpkg-dev file)
+# An X server of the tests' own, for what only an X11 server shows (the screen copy).
+packages+=(xvfb)
 # The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
 packages+=(clang libclang-rt-14-dev)
 

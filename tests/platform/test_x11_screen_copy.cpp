@@ -1,5 +1,6 @@
 // The screen copy read straight from an X11 server gives what the toolkit's own
-// copy gives, pixel for pixel. Needs an X server: skipped when DISPLAY names none.
+// copy gives, pixel for pixel. Needs an X server: the one DISPLAY names, else a
+// private Xvfb of its own; skipped when there is neither.
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRasterWindow>
@@ -8,6 +9,10 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/ScreenCopy.h"
 #include "platform/X11ScreenCopy.h"
@@ -24,10 +29,55 @@ protected:
     }
 };
 
+// An Xvfb server of the test's own on a free display, for as long as it lives;
+// DISPLAY names it meanwhile. No display when Xvfb is missing or fails to start.
+class PrivateServer {
+public:
+    PrivateServer() {
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            close(ready[0]);
+            const std::string fd = std::to_string(ready[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(ready[1]);
+        // The server writes its display number once it takes connections.
+        std::string number;
+        char c;
+        while (m_pid > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+        close(ready[0]);
+        if (!number.empty()) {
+            m_display = ":" + number;
+            setenv("DISPLAY", m_display.c_str(), 1);
+        }
+    }
+    ~PrivateServer() {
+        if (m_pid <= 0) return;
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+        unsetenv("DISPLAY");
+    }
+    PrivateServer(const PrivateServer&) = delete;
+    PrivateServer& operator=(const PrivateServer&) = delete;
+    bool running() const { return !m_display.empty(); }
+
+private:
+    pid_t m_pid = -1;
+    std::string m_display;
+};
+
 } // namespace
 
 TEST(X11ScreenCopy, GivesWhatTheToolkitsCopyGives) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X server (DISPLAY is not set)";
+    std::unique_ptr<PrivateServer> own;
+    if (!std::getenv("DISPLAY")) {
+        own = std::make_unique<PrivateServer>();
+        if (!own->running()) GTEST_SKIP() << "no X server (DISPLAY is not set and Xvfb does not start)";
+    }
     int argc = 3;
     char arg0[] = "test", arg1[] = "-platform", arg2[] = "xcb";
     char* argv[] = {arg0, arg1, arg2, nullptr};
