@@ -38,9 +38,9 @@ void* mapAligned(std::size_t bytes) {
     if (raw == MAP_FAILED) return nullptr;
     const auto start = reinterpret_cast<std::uintptr_t>(raw);
     const std::uintptr_t aligned = (start + kLargePage - 1) & ~std::uintptr_t(kLargePage - 1);
-    if (aligned > start) munmap(raw, aligned - start);
-    const std::size_t tail = start + bytes + kLargePage - (aligned + bytes);
-    if (tail > 0) munmap(reinterpret_cast<void*>(aligned + bytes), tail);
+    const std::size_t head = aligned - start; // the extra page is split between head and tail
+    if (head > 0) munmap(raw, head);
+    if (head < kLargePage) munmap(reinterpret_cast<void*>(aligned + bytes), kLargePage - head);
     return reinterpret_cast<void*>(aligned);
 }
 
