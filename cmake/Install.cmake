@@ -76,7 +76,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.com/veluma")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${font_depends}")
+# The toolkit's Portuguese texts for its dialogs; its Wayland platform for a Wayland
+# desktop (without it the program runs through XWayland).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${font_depends}, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_SOURCE_GENERATOR "")
 include(CPack)
 
