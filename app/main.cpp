@@ -4,13 +4,14 @@
 
 #include "app/widgets/StartCheck.h"
 #include "app/widgets/Startup.h"
-#include "platform/Memory.h"
+#include "platform/Translations.h"
 
 int main(int argc, char** argv) {
-    platform::memory::releaseLargeBlocksAtOnce();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veluma"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Veluma")); // the menu entry's name
+    // The toolkit's dialogs speak the program's language (English where the catalogue is missing).
+    platform::translations::loadToolkitPortuguese(app);
     // Without a regional format of the user's own (the C locale), numbers follow
     // the program's language.
     if (QLocale::system().language() == QLocale::C)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/LargeImage.h"
 
 namespace map::unitmap {
 
@@ -26,8 +25,7 @@ QImage basePicture(const QImage& keymap, const UnitTable& t) {
         const QList<QRgb> table = keymap.colorTable();
         for (qsizetype i = 0; i < std::min<qsizetype>(table.size(), 256); ++i)
             becomes[std::size_t(i)] = isKey(table[i]) ? base : (table[i] | 0xFF000000u);
-        // Every pixel is written below: the memory is taken in one go, not a page at a time.
-        out = platform::memory::largeImage(keymap.size(), QImage::Format_RGB32);
+        out = QImage(keymap.size(), QImage::Format_RGB32);
         for (int y = 0; y < h; ++y) {
             const uchar* in = keymap.constScanLine(y);
             auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));

@@ -1,7 +1,7 @@
 #pragma once
 // The database as the map screen finds it at start: provided on a first run,
-// opened and checked. Needs no window, so it can run while the controls are
-// built; what it finds is told to the user afterwards, in order.
+// opened and checked. It shows nothing: what it finds is told to the user
+// afterwards, in order.
 
 #include <memory>
 #include <string>

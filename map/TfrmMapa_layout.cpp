@@ -67,7 +67,7 @@ void TfrmMapa::sizeStep(int n) {
     m_scale = static_cast<float>(kMapWidth) / static_cast<float>(imgMapa2->width());
     pnlMapas->resize(imgMapa1->size());
     // Every unit in the base colour already: the reset below has nothing to fill.
-    imgMapa1->setPicture(m_baseMap.valid() ? m_baseMap.get() : map::unitmap::basePicture(m_keymap, m_units));
+    imgMapa1->setPicture(map::unitmap::basePicture(m_keymap, m_units));
     m_dirty = QRect(); // the new picture is painted whole
     m_painted.fill(false);
     selectionReset();

@@ -5,8 +5,6 @@
 #include <QPixmap>
 #include <QScreen>
 
-#include "platform/X11ScreenCopy.h"
-
 namespace platform::screen {
 
 namespace {
@@ -21,10 +19,19 @@ FakeDesktop::~FakeDesktop() {
     g_fake = m_previous;
 }
 
+bool copiesOnPlatform(const QString& platformName, bool waylandSession) {
+    // Wayland keeps every client's pixels to itself.
+    if (platformName.startsWith(QLatin1String("wayland"))) return false;
+    // XWayland's root window shows none of the session's native windows.
+    if (platformName == QLatin1String("xcb") && waylandSession) return false;
+    return true;
+}
+
 bool canCopy() {
     if (g_fake) return !g_fake->m_desktop.isNull();
-    // Wayland keeps every client's pixels to itself.
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    const bool waylandSession = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                                qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+    return copiesOnPlatform(QGuiApplication::platformName(), waylandSession);
 }
 
 QImage cut(const QImage& desktop, QPoint desktopOrigin, const QRect& rect) {
@@ -46,12 +53,7 @@ QImage copy(const QRect& rect) {
     if (!screen) return {};
     const QRect inside = rect.intersected(screen->geometry());
     if (inside.isEmpty()) return cut(QImage(), QPoint(), rect);
-    // Only the part on the screen is read; the rest stays black. Straight from
-    // the X11 server where it can be, without the toolkit's conversions.
-    if (screen->devicePixelRatio() == 1.0) {
-        const QImage direct = x11::copy(inside);
-        if (!direct.isNull()) return inside == rect ? direct : cut(direct, inside.topLeft(), rect);
-    }
+    // Only the part on the screen is read; the rest stays black.
     QImage part = screen
                       ->grabWindow(0, inside.x() - screen->geometry().x(),
                                    inside.y() - screen->geometry().y(), inside.width(), inside.height())

@@ -4,6 +4,8 @@
 //
 // The X11 server hands out its pixels; a Wayland session does not, and then the
 // copy is null and the caller shows itself through a translucent window instead.
+// A program that reaches a Wayland session through its X11 server (XWayland)
+// gets no copy either: that server's screen holds only its own clients' windows.
 
 #include <QImage>
 #include <QRect>
@@ -12,6 +14,11 @@ namespace platform::screen {
 
 // Whether the platform gives copies of the screen at all.
 bool canCopy();
+
+// The rule behind canCopy(): the toolkit's platform name ("xcb", "wayland",
+// "offscreen", ...) and whether the desktop session is a Wayland one
+// (WAYLAND_DISPLAY set, or XDG_SESSION_TYPE "wayland").
+bool copiesOnPlatform(const QString& platformName, bool waylandSession);
 
 // The screen's pixels in `rect` (screen coordinates), as an RGB32 picture of
 // rect.size(). Parts of `rect` outside the screen are black. A null picture when

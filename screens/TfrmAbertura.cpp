@@ -8,7 +8,6 @@
 
 #include "assets/Pictures.h"
 #include "platform/ScreenCopy.h"
-#include "platform/widgets/FrameBuffer.h"
 #include "platform/widgets/ImageBox.h"
 #include "screens/SplashEffect.h"
 
@@ -49,9 +48,7 @@ TfrmAbertura::TfrmAbertura(QWidget* parent) : QWidget(parent) {
 void TfrmAbertura::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (m_played || e->spontaneous()) return;
-    platform::framebuffer::prepare(*this);
-    maskimg->setPicture(m_preparedMask.isNull() ? screens::splash::makeMask(imgMapa1->picture()) : m_preparedMask);
-    m_preparedMask = QImage();
+    maskimg->setPicture(screens::splash::makeMask(imgMapa1->picture()));
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect screenRect = s ? s->geometry() : QRect(0, 0, width(), height());
     move(screenRect.topLeft() + screens::splash::centred(screenRect.size(), size()));

@@ -18,10 +18,6 @@ public:
     int firstPauseMs = 10;
     int lastPauseMs = 1050;
 
-    // A mask cut ahead of time from the splash picture (it needs nothing else),
-    // so that the showing does not wait for it; without one it is cut then.
-    void useMask(const QImage& mask) { m_preparedMask = mask; }
-
     // Runs the effect, once: the screen copy, the black silhouette of the map,
     // then the coloured map, each repainted at once, then the last pause.
     void FormActivate();
@@ -43,7 +39,6 @@ private:
     void showStage(const QImage& composed);
     void pause(int ms);
 
-    QImage m_preparedMask;
     bool m_translucent = false;
     bool m_played = false;
 };

@@ -8,11 +8,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
-#include <future>
 
-#include "assets/Pictures.h"
 #include "map/TfrmMapa.h"
-#include "screens/SplashEffect.h"
 #include "screens/TfrmAbertura.h"
 #include "screens/TfrmInfo.h"
 #include "votes/TfrmUrna.h"
@@ -40,15 +37,10 @@ void waitUntilOnScreen(QWidget& w) {
 
 Screens start(const Settings& settings) {
     Screens s;
-    // The splash's mask needs nothing but the splash picture: it is cut on
-    // another core while the map screen is made.
-    std::future<QImage> mask =
-        std::async(std::launch::async, [] { return screens::splash::makeMask(assets::pictures::splash()); });
     // Its creation runs now: folders, unit table, database, totals, options.
     s.frmMapa = std::make_unique<TfrmMapa>(settings.programFolder);
 
     auto frmAbertura = std::make_unique<TfrmAbertura>();
-    frmAbertura->useMask(mask.get());
     frmAbertura->firstPauseMs = settings.splashFirstPauseMs;
     frmAbertura->lastPauseMs = settings.splashLastPauseMs;
     frmAbertura->show();

@@ -12,11 +12,3 @@ QFont formFont(int pixelSize, bool bold) {
     if (missing) f.setStretch(QFont::SemiCondensed);
     return f;
 }
-
-void prepareFormFont() {
-    // Only what every thread shares: the font list and the stand-in's lookup.
-    // Measuring a text would make the face's engines too, but engines belong to
-    // the thread that makes them, and making them holds up the other threads'
-    // fonts meanwhile.
-    (void)formFont();
-}

@@ -7,9 +7,3 @@
 
 // The face at `pixelSize` pixels (11 on the forms).
 QFont formFont(int pixelSize = 11, bool bold = false);
-
-// Looks the face up among the installed fonts ahead of its first use. Safe from
-// any thread: what it finds (the font list, the face standing in for a missing
-// one) serves every thread, so a helper thread can do it while a screen's
-// controls are being made.
-void prepareFormFont();

@@ -68,16 +68,10 @@ TEST(Splash, ThePictureIsTheMapOnBlack) {
     EXPECT_LT(map, kW * kH * 3 / 4);
 }
 
-// The mask cut when the window is shown, and the one the start cuts ahead.
-class SplashStages : public testing::TestWithParam<bool> {};
-INSTANTIATE_TEST_SUITE_P(Mask, SplashStages, testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "CutAhead" : "CutAtShowing"; });
-
-TEST_P(SplashStages, ShowTheCopyThenTheBlackSilhouetteThenTheColouredMap) {
+TEST(SplashStages, ShowTheCopyThenTheBlackSilhouetteThenTheColouredMap) {
     const QSize screen = screenSize();
     platform::screen::FakeDesktop desktop(syntheticDesktop(screen));
     TfrmAbertura frm;
-    if (GetParam()) frm.useMask(screens::splash::makeMask(assets::pictures::splash()));
     frm.firstPauseMs = frm.lastPauseMs = 0;
     EXPECT_TRUE(frm.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_FALSE(frm.translucent());
@@ -145,6 +139,26 @@ TEST(ScreenCopy, PartsOutsideTheDesktopAreBlack) {
     EXPECT_EQ(c.pixel(10, 9), desktopPixel(0, 79)); // its bottom-left corner
     EXPECT_EQ(c.pixel(29, 0), desktopPixel(19, 70));
     EXPECT_EQ(c.pixel(15, 10), qRgb(0, 0, 0)); // below it
+}
+
+// Only an X11 desktop of its own hands out the screen's pixels: not Wayland, and
+// not the X11 server of a Wayland session, whose screen shows none of its windows.
+TEST(ScreenCopy, OnlyAnX11SessionGivesCopies) {
+    const struct {
+        const char* platform;
+        bool waylandSession;
+        bool copies;
+    } cases[] = {
+        {"xcb", false, true},
+        {"xcb", true, false},
+        {"wayland", true, false},
+        {"wayland-egl", true, false},
+        {"wayland", false, false},
+        {"offscreen", false, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::screen::copiesOnPlatform(QString::fromLatin1(c.platform), c.waylandSession), c.copies)
+            << c.platform << " wayland session " << c.waylandSession;
 }
 
 } // namespace
