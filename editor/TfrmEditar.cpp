@@ -12,6 +12,7 @@
 #include "platform/widgets/FormFont.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageButton.h"
+#include "platform/widgets/KeyPreview.h"
 #include "platform/widgets/MessageBox.h"
 
 TfrmEditar::TfrmEditar(storage::Database& db, const app::folders::Folders& folders, QWidget* parent)
@@ -22,7 +23,11 @@ TfrmEditar::TfrmEditar(storage::Database& db, const app::folders::Folders& folde
     setFixedSize(933, 600);
     createControls();
     // Key preview: the form sees every key before the control that holds the focus.
-    qApp->installEventFilter(this);
+    new KeyPreview(this, [this](QKeyEvent& k) {
+        bool used = false;
+        guarded(this, [&] { used = FormKeyDown(k.key(), k.modifiers()); });
+        return used;
+    });
     FormCreate();
 }
 
@@ -103,17 +108,4 @@ bool TfrmEditar::FormKeyDown(int key, Qt::KeyboardModifiers) {
     if (key != Qt::Key_Escape) return false;
     cmdVoltarClick();
     return true;
-}
-
-bool TfrmEditar::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || w->window() != this) return false;
-    // A key travels from the focused control up to its parents: take it once, at the start.
-    QWidget* focus = QApplication::focusWidget();
-    if (watched != (focus && focus->window() == this ? focus : this)) return false;
-    auto* k = static_cast<QKeyEvent*>(event);
-    bool used = false;
-    guarded(this, [&] { used = FormKeyDown(k->key(), k->modifiers()); });
-    return used;
 }

@@ -57,9 +57,6 @@ public:
     // Leaving by the window's close button or the dialog's own Escape asks like cmdVoltar.
     void reject() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void createControls();
     void setUpGrid();

@@ -2,22 +2,22 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <future>
-#include <thread>
 
 #include "assets/Pictures.h"
-#include "map/BaseMap.h"
 #include "map/DatabaseAtStart.h"
 #include "platform/FloodFill.h"
+#include "platform/Keys.h"
 #include "platform/widgets/Background.h"
 #include "platform/widgets/FitLabel.h"
 #include "platform/widgets/FormFont.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/ImageButton.h"
+#include "platform/widgets/KeyPreview.h"
 #include "platform/widgets/MessageBox.h"
 #include "storage/Database.h"
 #include "storage/Text.h"
@@ -58,10 +58,6 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setBackground(this, Qt::black);
     setMouseTracking(true);
-    // The labels' face is looked up on another core while the folders and
-    // pictures are prepared and the first controls made.
-    std::jthread fonts([] { prepareFormFont(); });
-
     m_folders = app::folders::setUp(app::folders::kProductName, programFolder, [this](const std::string& msg) {
         platform::msgbox::inform(this, QString::fromUtf8(msg.c_str()));
     });
@@ -69,17 +65,6 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
 
     m_keymap = assets::pictures::keyMap();
     m_units = map::unitmap::UnitTable::build(m_keymap);
-    // While the controls are built, one more core finds, opens and checks the
-    // database (wanted first), then makes the map as first shown.
-    std::packaged_task<map::startdb::Found()> find([folders = m_folders] { return map::startdb::open(folders); });
-    std::packaged_task<QImage()> base(
-        [keymap = m_keymap, units = m_units] { return map::unitmap::basePicture(keymap, units); });
-    std::future<map::startdb::Found> finding = find.get_future();
-    m_baseMap = base.get_future();
-    std::jthread starting([find = std::move(find), base = std::move(base)]() mutable {
-        find();
-        base();
-    });
     m_marker = assets::pictures::load("capi.png", QSize(4, 4)).convertToFormat(QImage::Format_RGB32);
 
     createControls();
@@ -87,7 +72,7 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
     showLayoutHandles(false);
     m_locked = true;
 
-    map::startdb::Found found = finding.get();
+    map::startdb::Found found = map::startdb::open(m_folders);
     if (!found.provideError.empty()) platform::msgbox::error(this, QString::fromUtf8(found.provideError.c_str()));
     if (found.present) {
         // A file that is not a sound database of the program (cut short, another
@@ -121,7 +106,14 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
     guarded(this, [&] { steps = optionsLoad(); });
     sizeStep(steps);
     keepBehind();
+    // The pointer over the panels and pictures is routed in eventFilter.
     qApp->installEventFilter(this);
+    // Key preview: the screen sees every key before the control that holds the focus.
+    new KeyPreview(this, [this](QKeyEvent& k) {
+        bool used = false;
+        guarded(this, [&] { used = FormKeyDown(platform::keys::keyOf(k), k.modifiers()); });
+        return used;
+    });
 }
 
 TfrmMapa::~TfrmMapa() = default;

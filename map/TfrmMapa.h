@@ -6,7 +6,6 @@
 #include <QPoint>
 #include <QWidget>
 #include <array>
-#include <future>
 #include <memory>
 #include <string>
 
@@ -91,7 +90,8 @@ public:
     void spdSairClick();
     void cmdSetaCimaClick();
     void cmdSetaBaixoClick();
-    void FormKeyDown(int key, Qt::KeyboardModifiers mods);
+    // True when the key ran a command: it then goes no further.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers mods);
     // The data editor and the figures import (TfrmMapa_editor.cpp).
     void cmdEdicaoClick();
     void imgTituloDblClick();
@@ -101,7 +101,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void createControls();
@@ -203,7 +202,6 @@ private:
     bool m_dbAvailable = false;
     map::unitmap::UnitTable m_units;
     QImage m_keymap; // picture of imgMapa2, never painted on
-    std::future<QImage> m_baseMap; // the base map being made at start, taken by the first size step
     std::unique_ptr<platform::RegionFiller> m_filler; // made at the first fill
     QImage m_marker;
     QRect m_dirty; // picture pixels changed since the displayed map was last repainted

@@ -1,13 +1,8 @@
 // The map screen: where pointer and key events reach their handlers.
-#include <QApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QShowEvent>
 
 #include "map/TfrmMapa.h"
-#include "platform/Keys.h"
-#include "platform/widgets/FrameBuffer.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageBox.h"
 
@@ -23,16 +18,6 @@ bool TfrmMapa::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || w->window() != this) return false;
-    if (type == QEvent::KeyPress) {
-        // Every key pressed while this window is active, whatever holds the focus;
-        // the key is passed on afterwards.
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
-        if (watched == target) {
-            auto* k = static_cast<QKeyEvent*>(event);
-            guarded(this, [&] { FormKeyDown(platform::keys::keyOf(*k), k->modifiers()); });
-        }
-        return false;
-    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove &&
         type != QEvent::MouseButtonDblClick)
         return false;
@@ -108,10 +93,4 @@ void TfrmMapa::mouseMoveEvent(QMouseEvent* e) {
 
 void TfrmMapa::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && onOwnSurface(this, e)) guarded(this, [this] { selectionReset(); });
-}
-
-void TfrmMapa::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    // The screen's first frame is the program's biggest: its memory is taken in one go.
-    if (!e->spontaneous()) platform::framebuffer::prepare(*this);
 }

@@ -99,7 +99,7 @@ void TfrmMapa::spdInfoClick() {
     if (frmInfo) frmInfo->exec();
 }
 
-void TfrmMapa::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
+bool TfrmMapa::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
     // Keypad digits have codes of their own on the original keyboard: they do nothing here.
     const bool keypad = mods.testFlag(Qt::KeypadModifier);
     // Keys 1 to 3 act as their toggle buttons' clicks and then flip the button.
@@ -112,28 +112,30 @@ void TfrmMapa::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
                    {Qt::Key_3, &TfrmMapa::spdLockClick, spdLock}};
     for (const auto& t : toggles) {
         if (key != t.key) continue;
-        if (keypad) return;
+        if (keypad) return false;
         (this->*t.click)();
         t.button->setPressed(!t.button->isPressed());
-        return;
+        return true;
     }
     switch (key) {
-    case Qt::Key_Escape: spdSairClick(); break;
+    case Qt::Key_Escape: spdSairClick(); return true;
     case Qt::Key_F1:
         if (spdInfo->isEnabled()) spdInfo->click();
-        break;
+        return true;
     case Qt::Key_4:
-        if (!keypad && spdUrna->isEnabled()) spdUrna->click();
-        break;
+        if (keypad) return false;
+        if (spdUrna->isEnabled()) spdUrna->click();
+        return true;
     case Qt::Key_5:
-        if (!keypad) spdBaixarClick();
-        break;
-    case Qt::Key_L: selectionReset(); break;
+        if (keypad) return false;
+        spdBaixarClick();
+        return true;
+    case Qt::Key_L: selectionReset(); return true;
     case Qt::Key_M:
         pnlMenu2->setVisible(!pnlMenu2->isVisible());
         m_menuPinned = pnlMenu2->isVisible();
-        break;
-    default: break;
+        return true;
+    default: return false;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/ImageButton.h"
+#include "platform/widgets/KeyPreview.h"
 #include "platform/widgets/StringGrid.h"
 #include "storage/Text.h"
 #include "votes/Entry.h"
@@ -101,7 +102,12 @@ TfrmUrna::TfrmUrna(storage::Database* db, bool databaseAvailable, QWidget* paren
     setColours(this, kNavy);
     setFont(urnaFont());
     FormCreate(db, databaseAvailable);
-    qApp->installEventFilter(this);
+    // Key preview: the screen sees every key before the control that holds the focus.
+    new KeyPreview(this, [this](QKeyEvent& k) {
+        bool used = false;
+        guarded(this, [&] { used = FormKeyDown(k.key(), k.modifiers()); });
+        return used;
+    });
 }
 
 // The controls are made when the screen is first shown: the program's start
@@ -136,6 +142,7 @@ void TfrmUrna::createControls() {
 
     imgSeta = makeImage(Panel1, "imgSeta", {45, 56, 25, 21}, "urna_seta.png");
     imgSeta->setEnabled(false);
+    imgSeta->installEventFilter(this);
 
     grdUrna = new StringGrid(Panel1);
     grdUrna->setObjectName(QStringLiteral("grdUrna"));
@@ -365,19 +372,6 @@ void TfrmUrna::FormActivate() {
 }
 
 bool TfrmUrna::eventFilter(QObject* watched, QEvent* event) {
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || w->window() != this) return false;
-    if (event->type() == QEvent::KeyPress) {
-        // Every key pressed on the screen, whatever holds the focus; the key is
-        // passed on afterwards.
-        QWidget* focus = QApplication::focusWidget();
-        QWidget* target = focus && focus->window() == this ? focus : this;
-        if (watched == target) {
-            auto* k = static_cast<QKeyEvent*>(event);
-            guarded(this, [&] { FormKeyDown(k->key(), k->modifiers()); });
-        }
-        return false;
-    }
     if (watched == imgSeta && event->type() == QEvent::MouseButtonRelease && imgSeta->isEnabled()) {
         auto* m = static_cast<QMouseEvent*>(event);
         if (m->button() == Qt::LeftButton && imgSeta->rect().contains(m->position().toPoint()))
@@ -386,7 +380,7 @@ bool TfrmUrna::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void TfrmUrna::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
+bool TfrmUrna::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
     const bool ctrl = mods.testFlag(Qt::ControlModifier);
     const bool alt = mods.testFlag(Qt::AltModifier);
     const bool editing = pnlEdicao->isVisible();
@@ -395,22 +389,22 @@ void TfrmUrna::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
             cmdCancelarEdicaoClick();
         else
             cmdVoltarClick();
-        return;
+        return true;
     }
     if (ctrl) {
         switch (key) {
         case Qt::Key_N:
             spdSomarClick();
-            return;
+            return true;
         case Qt::Key_O:
             cmdAbrirClick();
-            return;
+            return true;
         case Qt::Key_P:
             cmdImprimirClick();
-            return;
+            return true;
         case Qt::Key_S:
             cmdSalvarClick();
-            return;
+            return true;
         default:
             break;
         }
@@ -419,19 +413,23 @@ void TfrmUrna::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
         switch (key) {
         case Qt::Key_C:
             cmdCancelarEdicaoClick();
-            return;
+            return true;
         case Qt::Key_N:
             cmdNovaLinhaClick();
-            return;
+            return true;
         case Qt::Key_O:
             // Without the panel the fields are empty: an update would wipe the row.
             if (editing) cmdAtualizarClick();
-            return;
+            return true;
         default:
             break;
         }
     }
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !ctrl && !alt && !editing) imgSetaClick();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !ctrl && !alt && !editing) {
+        imgSetaClick();
+        return true;
+    }
+    return false;
 }
 
 void TfrmUrna::keyPressEvent(QKeyEvent* e) {

@@ -47,7 +47,8 @@ public:
     // --- handlers
     void FormCreate(storage::Database* db, bool databaseAvailable);
     void FormActivate();
-    void FormKeyDown(int key, Qt::KeyboardModifiers mods);
+    // True when the key ran a command: it then goes no further.
+    bool FormKeyDown(int key, Qt::KeyboardModifiers mods);
     void grdUrnaClick();
     void grdUrnaDblClick();
     void grdUrnaDrawCell(QPainter& p, int col, int row, const QRect& rect);

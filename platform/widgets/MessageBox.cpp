@@ -24,6 +24,9 @@ bool record(const Shown& box, bool* answer) {
 Recorder::Recorder() : m_previous(g_recorder) { g_recorder = this; }
 Recorder::~Recorder() { g_recorder = m_previous; }
 
+ShowForReal::ShowForReal() : m_hidden(g_recorder) { g_recorder = nullptr; }
+ShowForReal::~ShowForReal() { g_recorder = m_hidden; }
+
 void inform(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
     if (record({kCaption, text, icon}, nullptr)) return;
     QMessageBox box(icon, kCaption, text, QMessageBox::Ok, parent);

@@ -50,4 +50,17 @@ private:
     std::deque<bool> m_answers;
 };
 
+// Test hook: while one exists, boxes are shown for real even where a recorder
+// is installed, for tests that answer the real modal box as a person would.
+class ShowForReal {
+public:
+    ShowForReal();
+    ~ShowForReal();
+    ShowForReal(const ShowForReal&) = delete;
+    ShowForReal& operator=(const ShowForReal&) = delete;
+
+private:
+    Recorder* m_hidden;
+};
+
 } // namespace platform::msgbox
