@@ -20,9 +20,18 @@ Answerer::Answerer() : m_previous(g_answerer) { g_answerer = this; }
 
 Answerer::~Answerer() { g_answerer = m_previous; }
 
+ShowForReal::ShowForReal() : m_hidden(g_answerer) { g_answerer = nullptr; }
+ShowForReal::~ShowForReal() { g_answerer = m_hidden; }
+
 QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) {
     if (g_answerer) return answer({Request::Kind::Open, caption, folder, filter});
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    // Any name is accepted, an existing file's or not: the program says itself
+    // what it makes of a name that leads nowhere.
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 QString saveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) {

@@ -21,7 +21,8 @@ struct Request {
     QString filter;
 };
 
-// The chosen file, or an empty text when the user cancelled.
+// The chosen file, or an empty text when the user cancelled. The open dialog
+// accepts the name of a file that does not exist.
 QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
 QString saveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
 
@@ -41,6 +42,19 @@ private:
     Answerer* m_previous;
     std::deque<QString> m_answers;
     std::vector<Request> m_requests;
+};
+
+// Test hook: while one exists, the dialogs are shown for real even where an
+// answerer is installed, for tests that answer the real dialog as a person would.
+class ShowForReal {
+public:
+    ShowForReal();
+    ~ShowForReal();
+    ShowForReal(const ShowForReal&) = delete;
+    ShowForReal& operator=(const ShowForReal&) = delete;
+
+private:
+    Answerer* m_hidden;
 };
 
 } // namespace platform::filedialog
