@@ -44,9 +44,10 @@ struct ConnectionDeleter {
 using Connection = std::unique_ptr<sqlite3, ConnectionDeleter>;
 
 [[noreturn]] void raise(sqlite3* db, const char* base, const std::string& sql) {
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
     if (db && sqlite3_errcode(db) != SQLITE_OK)
-        throw Error(std::string(base) + " \"" + sql + "\" : " + sqlite3_errmsg(db));
-    throw Error(base);
+        throw Error(std::string(base) + " \"" + sql + "\" : " + sqlite3_errmsg(db), file ? file : "");
+    throw Error(base, file ? file : "");
 }
 
 void bind(sqlite3* db, sqlite3_stmt* st, const std::string& sql, const Params& params) {
@@ -170,8 +171,8 @@ Database::Database(const std::string& path) {
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     Connection db(raw);
     if (rc != SQLITE_OK) {
-        if (db) throw Error("Failed to open database \"" + path + "\" : " + sqlite3_errmsg(db.get()));
-        throw Error("Failed to open database \"" + path + "\" : unknown error");
+        if (db) throw Error("Failed to open database \"" + path + "\" : " + sqlite3_errmsg(db.get()), path);
+        throw Error("Failed to open database \"" + path + "\" : unknown error", path);
     }
     // The program's statements quote some string constants in double quotes ("C",
     // "OPCOES"); SQLite accepts that only through its legacy fallback, which a build

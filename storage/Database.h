@@ -21,7 +21,13 @@ namespace storage {
 
 class Error : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Error(const std::string& text, std::string file = {})
+        : std::runtime_error(text), m_file(std::move(file)) {}
+    // The database file the error concerns; empty where it is not known.
+    const std::string& file() const { return m_file; }
+
+private:
+    std::string m_file;
 };
 
 // A value bound to a '?' parameter. Values are always bound, never spliced into SQL.

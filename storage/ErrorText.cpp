@@ -1,5 +1,7 @@
 #include "storage/ErrorText.h"
 
+#include "storage/Database.h"
+
 namespace storage {
 
 bool isBusy(const std::string& text) {
@@ -11,9 +13,15 @@ bool isBusy(const std::string& text) {
 
 std::string forUser(const std::exception& e) {
     const std::string text = e.what();
-    if (!isBusy(text)) return text;
-    return "O banco de dados está em uso por outro programa neste momento. Tente de novo em instantes.\n(" + text +
-           ")";
+    if (isBusy(text))
+        return "O banco de dados está em uso por outro programa neste momento. Tente de novo em instantes.\n(" +
+               text + ")";
+    const auto* storage = dynamic_cast<const Error*>(&e);
+    if (!storage) return text;
+    const std::string file = storage->file().empty() ? std::string() : " \"" + storage->file() + "\"";
+    const bool opening = text.rfind("Failed to open database", 0) == 0;
+    return (opening ? "Não foi possível abrir o banco de dados" : "Não foi possível ler ou gravar o banco de dados") +
+           file + ".\n(" + text + ")";
 }
 
 } // namespace storage

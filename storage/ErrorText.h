@@ -1,6 +1,7 @@
 #pragma once
-// What the user reads of an error: its own text, and for a database held by
-// another program a Portuguese explanation before it.
+// What the user reads of an error: a Portuguese sentence that says what failed
+// (and, where it is known, which file), then the error's own text, which may be
+// the database engine's or the system's English.
 
 #include <exception>
 #include <string>
@@ -10,7 +11,8 @@ namespace storage {
 // True for the storage layer's texts of a database that another connection holds.
 bool isBusy(const std::string& text);
 
-// The error's text for the user (UTF-8).
+// The error's text for the user (UTF-8). The storage layer's errors get the
+// sentence; the program's own errors (already Portuguese) stand as they are.
 std::string forUser(const std::exception& e);
 
 } // namespace storage
