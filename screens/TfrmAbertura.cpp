@@ -95,6 +95,10 @@ void TfrmAbertura::showStage(const QImage& composed) {
     Image1->setPicture(next);
     Image1->show();
     if (isVisible()) Image1->repaint();
+    // The frame goes to the display now: the pauses hold the event loop, and a
+    // Wayland compositor would otherwise get the splash's frames only after it
+    // has been hidden again.
+    QGuiApplication::sync();
 }
 
 void TfrmAbertura::pause(int ms) {
