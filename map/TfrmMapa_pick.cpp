@@ -93,6 +93,8 @@ void TfrmMapa::regionPick(int r) {
     // The region's own units add up whatever the mode; the mode comes back on every
     // way out, also when a unit's figures cannot be read.
     const bool sumMode = m_sumMode;
+    // Outside sum mode the region's sums start from zero, not from the unit picked before.
+    if (!sumMode) m_selection.zeroRunning();
     m_sumMode = true;
     const struct Restore {
         bool& flag;

@@ -50,6 +50,22 @@ TEST(Sums, AreRoundedOnceToSinglePrecision) {
     }
 }
 
+// Outside sum mode a region picked after a unit shows the region's sums alone.
+// Fixture: every unit 1 000 people, 10 km², R$ 1 000 000 (R$ 1.000 mil); Norte's
+// seven units then sum 7 000, 70 and 7.000,00 (with MT before it, 8 000 would be wrong).
+TEST(Sums, ARegionPickedAfterAUnitOutsideSumModeStartsFromZero) {
+    testsupport::LocaleGuard locale(testsupport::ptBR());
+    Screen s("update ESTADO set populacao=1000, area=10, pib=1000000;");
+    constexpr int kMT = 8, kNorte = 1;
+    s.pickSlot(kMT);
+    ASSERT_EQ(s.frm->lblp->text(), "1.000");
+    QTest::mouseMove(s.frm->pnlRegiao[kNorte], {5, 5});
+    EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 7");
+    EXPECT_EQ(s.frm->lblp->text(), "7.000");
+    EXPECT_EQ(s.frm->lbla->text(), "70");
+    EXPECT_EQ(s.frm->lblPi->text(), "7.000,00");
+}
+
 bool showsWhole(const FitLabel* l) {
     const QRect panel = l->parentWidget()->rect();
     return l->font().pixelSize() >= 8 && l->fontMetrics().horizontalAdvance(l->text()) <= l->width() &&
