@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 // What parse() accepts, after leading and trailing characters with codes 0 to 32
@@ -94,8 +95,17 @@ long long parseInt(std::string_view programText) {
 
 std::string general(double v) {
     char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    // The library's general form turns to scientific notation below 0.0001; the
+    // program's only below 0.00001. In between: fixed, 15 significant digits
+    // (4 zeros after the separator, then the digits), trailing zeros dropped.
+    const bool fixedSmall = std::fabs(v) >= 1e-5 && std::fabs(v) < 1e-4;
+    const auto [end, ec] = fixedSmall ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 19)
+                                      : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
     std::string out(buf, ec == std::errc() ? end : buf);
+    if (fixedSmall) {
+        while (out.back() == '0') out.pop_back();
+        if (out.back() == '.') out.pop_back();
+    }
     const std::size_t dot = out.find('.');
     if (dot != std::string::npos) out.replace(dot, 1, decimalSeparator());
     return out;

@@ -25,7 +25,8 @@ long long parseInt(std::string_view programText);
 std::string keyText(std::string_view programText);
 
 // Shortest general form with up to 15 significant digits, locale decimal separator
-// (what the storage layer gives for a float column).
+// (what the storage layer gives for a float column): fixed notation unless the
+// value needs more than 15 integer digits or is below 0.00001.
 std::string general(double v);
 // "%.0n" / "%.2n": fixed decimals, thousands grouped, locale separators.
 QString grouped(double v, int decimals);

@@ -100,6 +100,13 @@ TEST(General, FifteenSignificantDigitsWithTheLocaleSeparator) {
         {ptBR(), 8515767.049, "8515767,049"},
         {ptBR(), 123456789012345678.0, "1,23456789012346e+17"},
         {enUS(), 1e-7, "1e-07"},
+        // Fixed down to 0.00001, scientific only below it.
+        {ptBR(), 0.0001, "0,0001"},
+        {ptBR(), 5e-05, "0,00005"},
+        {ptBR(), -1.5e-05, "-0,000015"},
+        {ptBR(), 1e-05, "0,00001"},
+        {ptBR(), 1.23456789012345e-05, "0,0000123456789012345"},
+        {ptBR(), 9e-06, "9e-06"},
         {ptBR(), 9007199254740993.0, "9,00719925474099e+15"},
     };
     for (const auto& c : cases) {
@@ -110,7 +117,7 @@ TEST(General, FifteenSignificantDigitsWithTheLocaleSeparator) {
 }
 
 TEST(General, ParsesBackInTheSameLocale) {
-    const std::vector<double> values = {1234.5, 0.1 + 0.2, -2.75, 1.0 / 3, 8515767.049, 1e-7, 6.02214076e23, 213317639, 0};
+    const std::vector<double> values = {1234.5, 0.1 + 0.2, -2.75, 1.0 / 3, 8515767.049, 1e-7, 5e-05, 6.02214076e23, 213317639, 0};
     for (const QLocale& locale : {ptBR(), enUS()}) {
         LocaleGuard guard(locale);
         for (double v : values) {
