@@ -62,6 +62,8 @@ private:
     void setUpGrid();
     void setCell(int column, int row, const std::string& text);
     bool save(); // true when everything was stored
+    // Throws a SaveError naming the first typed character the database cannot keep.
+    void checkStorable();
 
 public:
     // Controls, named as on the form.

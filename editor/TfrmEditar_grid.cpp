@@ -13,7 +13,10 @@
 namespace {
 
 const QColor kSilver(192, 192, 192);
-const QColor kGrey(128, 128, 128);
+// The data cells' grey: 5.3 : 1 against white, so that even the text's smoothed
+// edges stay above the usual measure of readable text (4.5 : 1); the lighter
+// (128, 128, 128) gives only 3.95 : 1.
+const QColor kGrey(108, 108, 108);
 
 bool isFixed(int column, int row) { return row == 0 || column == 0; }
 
@@ -126,7 +129,7 @@ editor::Grid TfrmEditar::cells() {
     return g;
 }
 
-void TfrmEditar::grdUrnaDrawCell(int column, int row, const QRect& rect, bool, QPainter& p) {
+void TfrmEditar::grdUrnaDrawCell(int column, int row, const QRect& rect, bool focused, QPainter& p) {
     const QTableWidgetItem* item = grdUrna->item(row, column);
     const QString text = item ? item->text() : QString();
     const QFontMetrics fm(p.font());
@@ -134,12 +137,15 @@ void TfrmEditar::grdUrnaDrawCell(int column, int row, const QRect& rect, bool, Q
     if (isFixed(column, row)) {
         p.setPen(Qt::black);
         p.drawText(QPoint(rect.left() + 2, baseline), text);
-    } else if (column <= editor::kPib) {
+        return;
+    }
+    // The focused cell lies on the selection colour: its text takes the colour
+    // made to be read there.
+    p.setPen(focused ? grdUrna->palette().color(QPalette::HighlightedText) : kGrey);
+    if (column <= editor::kPib) {
         // Figures end exactly at the cell's right edge.
-        p.setPen(kGrey);
         p.drawText(QPoint(rect.left() + rect.width() - fm.horizontalAdvance(text), baseline), text);
     } else {
-        p.setPen(kGrey);
         p.drawText(QPoint(rect.left() + 2, baseline), text);
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <cmath>
 #include <QFrame>
 #include <QScreen>
 
@@ -111,6 +112,44 @@ TEST(EditorForm, CellsDrawnGreyFiguresFlushRightHeadersBlack) {
     EXPECT_LT(inkIn(img, e.cellRect(0, kRowSP)).darkest, 60);
     const QRect fixed = e.cellRect(0, kRowSP);
     EXPECT_EQ(img.pixel(fixed.right() - 1, fixed.top() + 1) & RGB_MASK, qRgb(192, 192, 192) & RGB_MASK);
+}
+
+// WCAG's contrast ratio of two colours: (lighter + 0.05) / (darker + 0.05) of their
+// relative luminances.
+double luminance(QRgb c) {
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+// The pixel of `r` that stands out most from the cell's background (its corner pixel).
+double textContrast(const QImage& img, const QRect& r) {
+    const QRgb background = img.pixel(r.left() + 1, r.top() + 1);
+    double best = 1;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) best = std::max(best, contrast(img.pixel(x, y), background));
+    return best;
+}
+
+TEST(EditorForm, DataCellsAndTheFocusedCellAreReadable) {
+    testsupport::LocaleGuard locale(testsupport::ptBR());
+    EditorScreen e("update ESTADO set populacao=44411238 where sigla='SP'");
+    e.frm->grdUrna->setCurrentCell(kRowSP, 2);
+    const QImage img = e.frm->grdUrna->viewport()->grab().toImage();
+    // A data cell: grey on white at 4.5 : 1 at least.
+    EXPECT_GE(textContrast(img, e.cellRect(4, kRowSP)), 4.5);
+    EXPECT_GE(textContrast(img, e.cellRect(2, kRowSP - 1)), 4.5);
+    // The focused cell, on the selection colour: the highlighted-text colour, not grey
+    // (grey there gave 1.07 : 1).
+    const QRect focused = e.cellRect(2, kRowSP);
+    EXPECT_EQ(img.pixel(focused.left() + 1, focused.top() + 1) & RGB_MASK,
+              e.frm->grdUrna->palette().color(QPalette::Highlight).rgb() & RGB_MASK);
+    EXPECT_GE(textContrast(img, focused), 3.0);
 }
 
 TEST(EditorForm, TypingIntoACellKeepsTheTextAndSwitchesTheFlagOn) {
@@ -295,6 +334,34 @@ TEST(EditorSave, AFailedSaveShowsWhyStoresNothingAndKeepsTheFlag) {
     EXPECT_TRUE(e.modified());
     EXPECT_EQ(snapshot(e.copy.path()), before);
     EXPECT_TRUE(e.frm->isVisible());
+}
+
+TEST(EditorSave, CharactersTheDatabaseCannotKeepAreRefusedAndNothingIsStored) {
+    const struct {
+        int column;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {4, "Łukasz",
+         "O texto \"Łukasz\" da coluna Governador de São Paulo tem o caractere \"Ł\", que o banco de dados não "
+         "guarda. Nada foi salvo."},
+        {6, "Café €",
+         "O texto \"Café €\" da coluna Prefeito Capital de São Paulo tem o caractere \"€\", que o banco de dados "
+         "não guarda. Nada foi salvo."},
+    };
+    testsupport::LocaleGuard locale(testsupport::ptBR());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EditorScreen e;
+        const std::string before = snapshot(e.copy.path());
+        e.edit(c.column, kRowSP, QString::fromUtf8(c.typed));
+        QTest::mouseClick(e.frm->cmdSalvar, Qt::LeftButton);
+        ASSERT_EQ(e.boxes.shown().size(), 1u);
+        EXPECT_EQ(e.boxes.shown()[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(snapshot(e.copy.path()), before);
+        EXPECT_TRUE(e.modified());
+        EXPECT_EQ(e.frm->grdUrna->item(kRowSP, c.column)->text(), QString::fromUtf8(c.typed));
+    }
 }
 
 TEST(EditorSave, AnotherProgramWritingTheFileMakesTheSaveFailCleanly) {
