@@ -91,7 +91,7 @@ void TfrmEditar::FormCreate() {
 
 void TfrmEditar::cmdVoltarClick() {
     grdUrna->commitOpenEditor();
-    if (cmdSalvar->isEnabled() && platform::msgbox::ask(this, QStringLiteral("Deseja salvar os dados ?")) && !save())
+    if (cmdSalvar->isEnabled() && platform::msgbox::ask(this, QStringLiteral("Deseja salvar os dados ?"), true) && !save())
         return; // the save's error was shown; the editor stays open with the edits
     m_leaving = true;
     QDialog::reject();

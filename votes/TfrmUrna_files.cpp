@@ -36,8 +36,8 @@ bool blank(const QString& s) {
     return true;
 }
 
-bool ask(QWidget* parent, const char* text) {
-    return platform::msgbox::ask(parent, QString::fromUtf8(text));
+bool ask(QWidget* parent, const char* text, bool yesByDefault = false) {
+    return platform::msgbox::ask(parent, QString::fromUtf8(text), yesByDefault);
 }
 
 } // namespace
@@ -45,7 +45,8 @@ bool ask(QWidget* parent, const char* text) {
 bool TfrmUrna::saveConfirmation() {
     // The save button's own state: the panel it lies on may be disabled while editing.
     if (!cmdSalvar->isEnabledTo(pnlMenu2)) return true;
-    if (!ask(this, kAskSave)) return true;
+    // Enter saves: a No would throw the entries away.
+    if (!ask(this, kAskSave, true)) return true;
     return saveList();
 }
 

@@ -35,11 +35,11 @@ void inform(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
 
 void error(QWidget* parent, const QString& text) { inform(parent, text, QMessageBox::Critical); }
 
-bool ask(QWidget* parent, const QString& text) {
+bool ask(QWidget* parent, const QString& text, bool yesByDefault) {
     bool yes = false;
     if (record({kCaption, text, QMessageBox::Question}, &yes)) return yes;
     QMessageBox box(QMessageBox::Question, kCaption, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::No);
+    box.setDefaultButton(yesByDefault ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

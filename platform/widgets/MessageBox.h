@@ -25,8 +25,9 @@ struct Shown {
 // Notice or failure with one OK button.
 void inform(QWidget* parent, const QString& text, QMessageBox::Icon icon = QMessageBox::Information);
 void error(QWidget* parent, const QString& text);
-// Question with Yes and No; true for Yes.
-bool ask(QWidget* parent, const QString& text);
+// Question with Yes and No; true for Yes. Enter answers No, or Yes where
+// `yesByDefault` (a question whose No would throw work away).
+bool ask(QWidget* parent, const QString& text, bool yesByDefault = false);
 // Notice with OK and Cancel under a caption of its own; true for OK.
 bool notice(QWidget* parent, const QString& caption, const QString& text);
 

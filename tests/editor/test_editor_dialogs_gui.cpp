@@ -31,6 +31,21 @@ TEST(EditorDialogs, EscWithUnsavedEditsAsksOnceAndNoLeavesWithoutSaving) {
     EXPECT_EQ(snapshot(e.copy.path()), before);
 }
 
+TEST(EditorDialogs, EnterAtTheLeavingQuestionSaves) {
+    testsupport::LocaleGuard locale(testsupport::ptBR());
+    EditorScreen e;
+    e.edit(2, kRowSP, QStringLiteral("123"));
+    platform::msgbox::ShowForReal real;
+    ModalAnswerer answers;
+    answers.enter();
+    e.key(Qt::Key_Escape);
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].text, QStringLiteral("Deseja salvar os dados ?"));
+    EXPECT_FALSE(e.frm->isVisible());
+    EXPECT_EQ(testsupport::valueSql(e.copy.path(), "select printf('%.15g', populacao) from ESTADO where sigla='SP'"),
+              "123");
+}
+
 TEST(EditorDialogs, AFailingSaveFromTheLeavingQuestionSaysWhyOnceAndStays) {
     testsupport::LocaleGuard locale(testsupport::ptBR());
     EditorScreen e;

@@ -77,7 +77,7 @@ void ModalAnswerer::answer(QWidget* dialog, const Answer& a) {
         }
         m_missing << a.button;
     }
-    QTest::keyClick(dialog, Qt::Key_Escape);
+    QTest::keyClick(dialog, a.enter ? Qt::Key_Return : Qt::Key_Escape);
 }
 
 } // namespace testsupport

@@ -36,6 +36,8 @@ public:
     void chooseFile(const QString& fileName, const QString& button) { m_answers.push_back({button, fileName}); }
     // Presses Esc.
     void escape() { m_answers.push_back({}); }
+    // Presses Enter: the dialog's default button.
+    void enter() { m_answers.push_back({{}, {}, true}); }
 
     // Called with each dialog as it is seen, before it is answered.
     std::function<void(QWidget&)> inspect;
@@ -48,8 +50,9 @@ public:
 
 private:
     struct Answer {
-        QString button; // empty: Esc
+        QString button; // empty: Esc (or Enter, below)
         QString fileName;
+        bool enter = false;
     };
     void look();
     void answer(QWidget* dialog, const Answer& a);

@@ -151,6 +151,18 @@ TEST(UrnaDialogs, CtrlPWithoutAPrinterSaysSoOnceAndOpensOnePdf) {
     EXPECT_EQ(QDir(temp.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 1);
 }
 
+TEST(UrnaDialogs, EnterAtTheSaveQuestionSavesTheList) {
+    Screen s;
+    listWithAnEntry(s, "lista.txt");
+    RealDialogs real;
+    real.answers.enter();
+    s.key(Qt::Key_Escape);
+    ASSERT_EQ(real.answers.seen().size(), 1) << titles(real.answers).join(" | ").toStdString();
+    EXPECT_EQ(real.answers.seen()[0].text, QStringLiteral("Dados foram atualizados. Deseja salvar ?"));
+    EXPECT_FALSE(s.frm->isVisible());
+    EXPECT_TRUE(QFile::exists(s.path("lista.txt")));
+}
+
 TEST(UrnaDialogs, EscWithUnsavedEntriesAsksOnceAndNoClosesTheScreen) {
     Screen s;
     listWithAnEntry(s, "lista.txt");
