@@ -13,6 +13,9 @@ namespace {
 
 std::string readWhole(const std::string& path) {
     QFile f(QString::fromStdString(path));
+    if (!f.exists())
+        throw ImportError("O arquivo \"" + path + "\" não foi encontrado: é nele que o programa procura os números "
+                          "dos estados. Nada foi importado.");
     if (!f.open(QIODevice::ReadOnly))
         throw ImportError("Não foi possível ler o arquivo \"" + path + "\": " + f.errorString().toStdString() +
                           ". Nada foi importado.");
@@ -20,13 +23,15 @@ std::string readWhole(const std::string& path) {
     if (f.error() != QFileDevice::NoError)
         throw ImportError("Não foi possível ler o arquivo \"" + path + "\": " + f.errorString().toStdString() +
                           ". Nada foi importado.");
-    return bytes.toStdString();
+    // A spreadsheet's "CSV UTF-8" starts with a byte-order mark, which is no part of the first sigla.
+    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3).toStdString() : bytes.toStdString();
 }
 
 std::string lineRef(std::size_t n) { return "A linha " + std::to_string(n) + " do arquivo " + kFiguresFile; }
 
+// Field `at` of the line, its commas read as decimal points.
 storage::Param number(const std::vector<std::string>& fields, std::size_t at, std::size_t line, const char* what) {
-    const std::optional<storage::Param> p = decimalParam(fields[at]);
+    const std::optional<storage::Param> p = decimalParam(replaced(fields[at], ',', '.'));
     if (!p)
         throw ImportError(lineRef(line) + " traz " + what + " \"" + storage::text::toWidget(fields[at]).toStdString() +
                           "\", que não é um número. Nada foi importado.");
@@ -48,14 +53,19 @@ std::vector<std::string> lines(std::string_view text) {
     return out;
 }
 
-void importFigures(const std::string& programFolder) {
-    storage::Database db(programFolder + "veluma.db");
-    const std::string text = readWhole(programFolder + kFiguresFile);
+std::string importFolder(const std::string& programFolder, const std::string& dataFolder) {
+    return QFile::exists(QString::fromStdString(programFolder + "veluma.db")) ? programFolder : dataFolder;
+}
+
+void importFigures(const std::string& folder) {
+    const std::string text = readWhole(folder + kFiguresFile);
+    storage::Database db(folder + "veluma.db");
     storage::Transaction t(db);
     std::size_t n = 0;
     for (const std::string& line : lines(text)) {
         ++n;
-        const std::vector<std::string> fields = storage::text::split(replaced(line, ',', '.'), '|');
+        // Cut as it stands: no field holds a comma but as a decimal mark.
+        const std::vector<std::string> fields = storage::text::split(line, '|');
         if (fields.size() < 6)
             throw ImportError(lineRef(n) + " tem " + std::to_string(fields.size()) +
                               (fields.size() == 1 ? " campo" : " campos") +
@@ -64,7 +74,7 @@ void importFigures(const std::string& programFolder) {
         const storage::Param population = number(fields, 4, n, "a população");
         const storage::Param area = number(fields, 5, n, "a área");
         db.execute("update ESTADO set pib=?, populacao=?, area=? where sigla=?",
-                   {pib, population, area, storage::text::utf8Encode(fields[0])});
+                   {pib, population, area, storage::text::utf8Encode(replaced(fields[0], ',', '.'))});
     }
     t.commit();
 }

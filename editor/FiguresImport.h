@@ -1,6 +1,7 @@
 #pragma once
 // The units' figures from a pipe-separated file into the database of the program
-// folder, without typing them into the editor.
+// folder (or, in an installed copy, of the data folder), without typing them
+// into the editor.
 
 #include <stdexcept>
 #include <string>
@@ -15,16 +16,23 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The file, relative to the program folder.
+// The file, relative to the import's folder.
 inline constexpr const char* kFiguresFile = "Outros/Estados_dados_atualizados.csv";
+
+// The import's folder: the program folder where it holds a veluma.db, otherwise
+// the data folder. An installed copy keeps no database beside its executable
+// (/usr/bin): the user's database and figures file are in the data folder.
+std::string importFolder(const std::string& programFolder, const std::string& dataFolder);
 
 // Lines ending in CR LF, LF or CR; a break at the end of the text adds no empty line.
 std::vector<std::string> lines(std::string_view text);
 
-// Opens `programFolder`/veluma.db, reads the figures file and, in one transaction,
-// sets pib (field 3, in reais), populacao (field 4) and area (field 5) of the unit
-// whose sigla is field 0, for every line. Commas are decimal points. Any failure
-// (ImportError, storage::Error) stores nothing.
-void importFigures(const std::string& programFolder);
+// Reads `folder`/Outros/Estados_dados_atualizados.csv (a UTF-8 byte-order mark
+// at its start is skipped), opens `folder`/veluma.db and, in one transaction, sets
+// pib (field 3, in reais), populacao (field 4) and area (field 5) of the unit whose
+// sigla is field 0, for every line. Commas are decimal points. Any failure
+// (ImportError, storage::Error) stores nothing; a message quotes a field as it
+// stands in the file.
+void importFigures(const std::string& folder);
 
 } // namespace editor

@@ -25,6 +25,6 @@ void TfrmMapa::cmdEdicaoClick() {
 void TfrmMapa::imgTituloDblClick() { ImportarDadosEstados(); }
 
 void TfrmMapa::ImportarDadosEstados() {
-    editor::importFigures(m_folders.program);
+    editor::importFigures(editor::importFolder(m_folders.program, m_folders.data));
     platform::msgbox::notice(this, QStringLiteral(" "), QStringLiteral("OK"));
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "editor/FiguresImport.h"
 #include "storage/Database.h"
@@ -79,6 +80,7 @@ TEST(FiguresImport, SiglasThatMatchNoUnitChangeNothing) {
     }
 }
 
+// Each bad line comes after good ones, so "stores nothing" is what the rollback does.
 TEST(FiguresImport, FailuresStoreNothing) {
     struct Case {
         const char* file;
@@ -90,17 +92,21 @@ TEST(FiguresImport, FailuresStoreNothing) {
         {"SP|||1|2|3\nAM|||1|2\n",
          "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv tem 5 campos; são necessários 6, separados por "
          "\"|\". Nada foi importado."},
-        {"SP|||1.234.567|2|3\n",
-         "A linha 1 do arquivo Outros/Estados_dados_atualizados.csv traz o PIB \"1.234.567\", que não é um número. "
+        {"SP|||1|2|3\nAM|||1.234.567|2|3\n",
+         "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv traz o PIB \"1.234.567\", que não é um número. "
          "Nada foi importado."},
-        {"SP|||1|dois|3\n",
-         "A linha 1 do arquivo Outros/Estados_dados_atualizados.csv traz a população \"dois\", que não é um número. "
+        // Quoted as it stands in the file, not with its comma made a point.
+        {"SP|||1|2|3\nAM|||1.234,5|2|3\n",
+         "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv traz o PIB \"1.234,5\", que não é um número. "
          "Nada foi importado."},
-        {"SP|||1|2|\n",
-         "A linha 1 do arquivo Outros/Estados_dados_atualizados.csv traz a área \"\", que não é um número. "
+        {"SP|||1|2|3\nAM|||1|dois|3\n",
+         "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv traz a população \"dois\", que não é um número. "
          "Nada foi importado."},
-        {"SP|||1|2|\xe1rea\n",
-         "A linha 1 do arquivo Outros/Estados_dados_atualizados.csv traz a área \"área\", que não é um número. "
+        {"SP|||1|2|3\nAM|||1|2|\n",
+         "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv traz a área \"\", que não é um número. "
+         "Nada foi importado."},
+        {"SP|||1|2|3\nAM|||1|2|\xe1rea\n",
+         "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv traz a área \"área\", que não é um número. "
          "Nada foi importado."},
     };
     for (const auto& c : cases) {
@@ -113,14 +119,31 @@ TEST(FiguresImport, FailuresStoreNothing) {
     }
 }
 
+TEST(FiguresImport, AUtf8ByteOrderMarkAtTheStartIsSkipped) {
+    testsupport::DbCopy copy;
+    writeFile(copy, "\xEF\xBB\xBFSP|||1|2|3\r\nAM|||4|5|6\r\n");
+    EXPECT_EQ(importError(copy), "");
+    EXPECT_EQ(figures(copy, "SP"), "1.0 2.0 3.0");
+    EXPECT_EQ(figures(copy, "AM"), "4.0 5.0 6.0");
+}
+
+// The program folder where it holds a database (a copy of its own), otherwise the
+// data folder (an installed copy, whose executable lies in /usr/bin).
+TEST(FiguresImport, TheFolderIsTheProgramsWhereItHoldsADatabase) {
+    testsupport::DbCopy program;
+    QTemporaryDir empty;
+    const std::string emptyFolder = empty.path().toStdString() + "/";
+    EXPECT_EQ(editor::importFolder(program.folder(), "/data/"), program.folder());
+    EXPECT_EQ(editor::importFolder(emptyFolder, program.folder()), program.folder());
+}
+
 TEST(FiguresImport, AMissingFileOrDatabaseOrTableStoresNothing) {
     {
         testsupport::DbCopy copy;
         const std::string before = snapshot(copy.path());
-        EXPECT_EQ(importError(copy).rfind("Não foi possível ler o arquivo \"" + copy.folder() +
-                                              "Outros/Estados_dados_atualizados.csv\"",
-                                          0),
-                  0u);
+        EXPECT_EQ(importError(copy), "O arquivo \"" + copy.folder() +
+                                         "Outros/Estados_dados_atualizados.csv\" não foi encontrado: é nele que o "
+                                         "programa procura os números dos estados. Nada foi importado.");
         EXPECT_EQ(snapshot(copy.path()), before);
     }
     {
