@@ -42,7 +42,13 @@ void specialFolder(int kind, std::string& out) {
     }
 }
 
-std::string tempFolder() { return QDir::tempPath().toStdString(); }
+std::string tempFolder() {
+    // The user's TMPDIR where it names a folder; otherwise (unset, or a folder that
+    // does not exist) the system's own.
+    const QString configured = qEnvironmentVariable("TMPDIR");
+    if (!configured.isEmpty() && QFileInfo(configured).isDir()) return QDir::cleanPath(configured).toStdString();
+    return P_tmpdir;
+}
 
 std::string withSeparator(std::string dir) {
     if (dir.empty() || dir.back() != '/') dir += '/';

@@ -26,7 +26,8 @@ inline constexpr const char* kCannotSave = "Não é possivel salvar em Dados da 
 // Path of one special folder, or empty text when it cannot be resolved. The top
 // bit (128) of the kind is ignored; a kind above 9 leaves `out` untouched.
 void specialFolder(int kind, std::string& out);
-// The system temporary folder.
+// The temporary folder: TMPDIR where it names an existing folder, otherwise the
+// system's own (/tmp).
 std::string tempFolder();
 // Appends '/' unless the value already ends with one (an empty value becomes "/").
 std::string withSeparator(std::string dir);

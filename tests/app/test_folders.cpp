@@ -79,6 +79,25 @@ TEST(SpecialFolder, TemplatesComeFromTheXdgUserFolders) {
     EXPECT_EQ(out, modelos.toStdString());
 }
 
+TEST(TempFolder, TmpdirWhereItExistsOtherwiseTheSystemsOwn) {
+    QTemporaryDir mine;
+    const struct {
+        const char* what;
+        QByteArray tmpdir;
+        std::string folder;
+    } cases[] = {
+        {"an existing folder", mine.path().toLocal8Bit(), mine.path().toStdString()},
+        {"the same with a trailing slash", mine.path().toLocal8Bit() + "/", mine.path().toStdString()},
+        {"a folder that does not exist", "/nonexistent/veluma-tmp", "/tmp"},
+        {"empty", "", "/tmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EnvGuard tmpdir("TMPDIR", c.tmpdir);
+        EXPECT_EQ(app::folders::tempFolder(), c.folder);
+    }
+}
+
 TEST(SeparatorRule, AppendsOnlyWhenMissing) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "/"}, {"/tmp", "/tmp/"}, {"/tmp/", "/tmp/"}, {"a/b", "a/b/"}};
