@@ -25,6 +25,32 @@ std::string textFromBox(const QString& boxText) {
     return out;
 }
 
+QString limitedEdit(const QString& before, const QString& after, int& cursor) {
+    if (storedLength(after) <= kTextLimit) return after;
+    // What changed: the common start and end of both texts are kept as they were.
+    qsizetype head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    const QString start = after.left(head), end = after.right(tail);
+    const QString inserted = after.mid(head, after.size() - head - tail);
+    // As much of the insertion as fits, never half a surrogate pair or of a CR LF.
+    const std::size_t room = kTextLimit - std::min(kTextLimit, storedLength(start + end));
+    qsizetype keep = 0;
+    while (keep < inserted.size()) {
+        qsizetype next = keep + 1;
+        const bool pair = next < inserted.size() && (inserted[keep].isHighSurrogate() ||
+                                                     (inserted[keep] == u'\r' && inserted[next] == u'\n'));
+        if (pair) ++next;
+        if (storedLength(inserted.left(next)) > room) break;
+        keep = next;
+    }
+    cursor = static_cast<int>(head + keep);
+    return start + inserted.left(keep) + end;
+}
+
 std::size_t storedLength(const QString& boxText) {
     std::size_t n = 0;
     for (qsizetype i = 0; i < boxText.size(); ++i) {

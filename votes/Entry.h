@@ -19,6 +19,11 @@ inline constexpr std::size_t kTextLimit = 500; // characters as stored, line bre
 std::string textFromBox(const QString& boxText);
 // How many characters the text box text takes when stored (a line break takes two).
 std::size_t storedLength(const QString& boxText);
+// An edit of the text box kept within kTextLimit stored characters: `after` is the
+// box's text once the user typed or pasted into `before`; what was inserted is cut
+// to what still fits, the rest of the text kept. `cursor` gets the place right
+// after what was kept of the insertion. `after` itself when it fits.
+QString limitedEdit(const QString& before, const QString& after, int& cursor);
 // The stored text for the text box: CR LF (and a lone CR or LF) as one line break.
 QString textToBox(std::string_view stored);
 

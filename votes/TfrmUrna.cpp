@@ -159,6 +159,8 @@ void TfrmUrna::createControls() {
     connect(grdUrna, &StringGrid::clicked, this, [this] { guarded(this, [this] { grdUrnaClick(); }); });
     connect(grdUrna, &StringGrid::doubleClicked, this,
             [this] { guarded(this, [this] { grdUrnaDblClick(); }); });
+    // Scrolled by the wheel or the bar, the current row moves: the arrow goes with it.
+    connect(grdUrna, &StringGrid::scrolled, this, [this] { placeArrow(); });
 
     createMenu();
     createEditPanel();

@@ -81,6 +81,8 @@ private:
     void listReset();
     void editFieldClearing();
     void rowLoading();
+    // Level with the current row; a row out of view sends the arrow to the grid's top.
+    void placeArrow();
     void openEditPanel();
     void enableAtualizar();
     bool saveConfirmation(); // false: the user wanted the list saved and it was not

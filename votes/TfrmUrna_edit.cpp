@@ -87,19 +87,18 @@ void TfrmUrna::txtNomeChange() {
 void TfrmUrna::txtTextoChange() {
     enableAtualizar();
     // The box takes at most 500 characters as stored: what the user types or pastes
-    // beyond them is taken back, so nothing typed is cut off unseen on update.
+    // beyond them is taken back (only that), so nothing is cut off unseen on update.
     const QString text = txtTexto->toPlainText();
-    if (txtTexto->hasFocus() && votes::entry::storedLength(text) > votes::entry::kTextLimit) {
-        const int cursor =
-            txtTexto->textCursor().position() - static_cast<int>(text.size() - m_acceptedText.size());
+    int cursor = 0;
+    const QString kept = votes::entry::limitedEdit(m_acceptedText, text, cursor);
+    if (kept != text) {
         const QSignalBlocker quiet(txtTexto);
-        txtTexto->setPlainText(m_acceptedText);
+        txtTexto->setPlainText(kept);
         QTextCursor c = txtTexto->textCursor();
-        c.setPosition(std::clamp(cursor, 0, static_cast<int>(m_acceptedText.size())));
+        c.setPosition(std::clamp(cursor, 0, static_cast<int>(kept.size())));
         txtTexto->setTextCursor(c);
-        return;
     }
-    m_acceptedText = text;
+    m_acceptedText = kept;
 }
 
 void TfrmUrna::imgSetaClick() {
@@ -107,6 +106,8 @@ void TfrmUrna::imgSetaClick() {
 }
 
 void TfrmUrna::openEditPanel() {
+    // The row opened is the row the arrow marks: one scrolled out of view comes back first.
+    grdUrna->showCurrentRow();
     pnlEdicao->show();
     pnlEdicao->raise();
     rowLoading();
@@ -146,7 +147,10 @@ void TfrmUrna::cmdCancelarEdicaoClick() {
 
 void TfrmUrna::cmdNovaLinhaClick() {
     // A list file holds at most this many entries: refuse before anything is lost.
-    if (grdUrna->rowCount() - 1 >= votes::listfile::kMaxEntries) {
+    // Empty rows (the spare one after reading) are not entries: the file skips them.
+    int filled = 0;
+    for (const votes::listfile::Entry& e : entries()) filled += votes::listfile::isEmpty(e) ? 0 : 1;
+    if (filled >= votes::listfile::kMaxEntries) {
         platform::msgbox::inform(this, QString::fromUtf8(kListFull), QMessageBox::Warning);
         return;
     }

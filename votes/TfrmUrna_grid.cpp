@@ -83,6 +83,10 @@ void TfrmUrna::rowLoading() {
         txtNome->setText(storage::text::toWidget(storage::text::trim(t[Column::Nome])));
         txtTexto->setPlainText(votes::entry::textToBox(storage::text::trim(t[Column::Texto])));
     }
-    // Level with the row; a row out of view has no rectangle and sends the arrow to the grid's top.
-    imgSeta->move(imgSeta->x(), grdUrna->y() + grdUrna->cellRect(0, r).top());
+    placeArrow();
+}
+
+void TfrmUrna::placeArrow() {
+    // A row out of view has no rectangle: the arrow goes to the grid's top.
+    imgSeta->move(imgSeta->x(), grdUrna->y() + grdUrna->cellRect(0, grdUrna->row()).top());
 }

@@ -42,14 +42,17 @@ void StringGrid::setCell(int col, int row, const std::string& text) {
 }
 
 void StringGrid::setRow(int r) {
-    r = std::clamp(r, 1, rowCount() - 1);
-    m_row = r;
-    if (r < m_top)
-        scrollTo(r);
-    else if (r >= m_top + std::max(fullRowsShown(), 1))
-        scrollTo(r - std::max(fullRowsShown(), 1) + 1);
+    m_row = std::clamp(r, 1, rowCount() - 1);
+    showCurrentRow();
     viewport()->update();
     Q_EMIT clicked();
+}
+
+void StringGrid::showCurrentRow() {
+    if (m_row < m_top)
+        scrollTo(m_row);
+    else if (m_row >= m_top + std::max(fullRowsShown(), 1))
+        scrollTo(m_row - std::max(fullRowsShown(), 1) + 1);
 }
 
 int StringGrid::fullRowsShown() const {
@@ -80,25 +83,24 @@ QRect StringGrid::cellRect(int col, int row) const {
 
 void StringGrid::scrollTo(int top) {
     const int maxTop = std::max(1, rowCount() - std::max(fullRowsShown(), 1));
-    m_top = std::clamp(top, 1, maxTop);
-    QScrollBar* bar = verticalScrollBar();
-    const QSignalBlocker block(bar);
-    bar->setValue(m_top - 1);
+    // The bar's move comes back through scrollContentsBy.
+    verticalScrollBar()->setValue(std::clamp(top, 1, maxTop) - 1);
     viewport()->update();
 }
 
 void StringGrid::updateScrollBar() {
     const int shown = std::max(fullRowsShown(), 1);
     QScrollBar* bar = verticalScrollBar();
-    const QSignalBlocker block(bar);
+    // Unblocked: the scroll area shows the bar when its range grows beyond zero,
+    // and a value cut by a smaller range moves the rows with it.
     bar->setRange(0, std::max(0, rowCount() - 1 - shown));
     bar->setPageStep(shown);
-    bar->setValue(m_top - 1);
 }
 
 void StringGrid::scrollContentsBy(int, int) {
     m_top = verticalScrollBar()->value() + 1;
     viewport()->update();
+    Q_EMIT scrolled();
 }
 
 void StringGrid::resizeEvent(QResizeEvent* e) {

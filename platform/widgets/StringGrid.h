@@ -32,6 +32,9 @@ public:
     // The current row (1 and up). Setting it scrolls it into view and emits clicked().
     int row() const { return m_row; }
     void setRow(int r);
+    // Scrolls the current row into view, if it is not, without emitting anything
+    // but scrolled().
+    void showCurrentRow();
     // First scrolling row shown under the header.
     int topRow() const { return m_top; }
 
@@ -45,6 +48,8 @@ Q_SIGNALS:
     // A click on a row, or the current row moved by the keys or by the program.
     void clicked();
     void doubleClicked();
+    // The rows moved under the header (the wheel, the scroll bar or the program).
+    void scrolled();
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -235,6 +235,35 @@ TEST(EntryText, TheTextBoxTextAsStored) {
               QStringLiteral("um\ndois\ntrês\nquatro"));
 }
 
+// Typed or pasted text beyond 500 stored characters: only the part of the
+// insertion that does not fit is taken back.
+TEST(EntryText, AnEditIsKeptWithinTheLimit) {
+    const QString a490(490, u'a'), x300(300, u'x'), y100(100, u'y');
+    const struct {
+        const char* what;
+        QString before, after, kept;
+        int cursor; // -1: the edit fits and stands as it is
+    } cases[] = {
+        {"a paste of 600 into an empty box", {}, QString(600, u'p'), QString(500, u'p'), 500},
+        {"typed at the end", a490, a490 + QString(20, u'b'), a490 + QString(10, u'b'), 500},
+        {"pasted in the middle", x300 + y100, x300 + QString(200, u'p') + y100, x300 + QString(100, u'p') + y100, 400},
+        {"a line break takes two", QString(498, u'a'), QString(498, u'a') + QStringLiteral("\nbc"),
+         QString(498, u'a') + QStringLiteral("\n"), 499},
+        {"a CR LF is never split", QString(499, u'a'), QString(499, u'a') + QStringLiteral("\r\nb"), QString(499, u'a'),
+         499},
+        {"nothing fits", QString(500, u'a'), QString(250, u'a') + QStringLiteral("z") + QString(250, u'a'),
+         QString(500, u'a'), 250},
+        {"an edit that fits", QStringLiteral("abc"), QStringLiteral("aZZc"), QStringLiteral("aZZc"), -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int cursor = -1;
+        EXPECT_EQ(votes::entry::limitedEdit(c.before, c.after, cursor), c.kept);
+        EXPECT_EQ(cursor, c.cursor);
+        EXPECT_LE(votes::entry::storedLength(c.kept), votes::entry::kTextLimit);
+    }
+}
+
 TEST(EntryText, NewListNamesGetTheExtensionUnlessTheyHoldIt) {
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("lista"), QStringLiteral("lista.txt")},

@@ -4,7 +4,10 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QClipboard>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QScreen>
 #include <gtest/gtest.h>
 
@@ -383,6 +386,80 @@ TEST(UrnaEntries, TheTextBoxTakesNoMoreThan500StoredCharacters) {
     EXPECT_EQ(s.cell(5, 1), std::string(497, 'a') + "\r\nb");
 }
 
+TEST(UrnaEntries, APasteOf600CharactersKeepsItsFirst500) {
+    Screen s;
+    TfrmUrna& f = *s.frm;
+    s.key(Qt::Key_Return);
+    f.txtTexto->setFocus();
+    ASSERT_TRUE(f.txtTexto->hasFocus());
+    urnatest::typeInto(f.txtTexto, QStringLiteral("ab"));
+    QGuiApplication::clipboard()->setText(QString(300, u'p') + QString(300, u'q'));
+    QTest::keyClick(f.txtTexto, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.txtTexto->toPlainText(), QStringLiteral("ab") + QString(300, u'p') + QString(198, u'q'));
+    s.click(f.cmdAtualizar);
+    EXPECT_EQ(s.cell(5, 1), "ab" + std::string(300, 'p') + std::string(198, 'q'));
+}
+
+// Alt+N in a field of the panel starts the next entry; the key itself types nothing.
+TEST(UrnaEntries, AltNInAFieldLeavesTheNewEntryEmpty) {
+    Screen s;
+    TfrmUrna& f = *s.frm;
+    s.dialogs.queue(s.path("lista"));
+    s.click(f.spdSomar);
+    for (QWidget* field : std::initializer_list<QWidget*>{f.txtNome, f.cmbPartido, f.txtTexto}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        s.click(f.cmdNovaLinha);
+        field->setFocus();
+        ASSERT_TRUE(field->hasFocus());
+        const int before = f.grdUrna->rowCount();
+        QTest::keyClick(field, Qt::Key_N, Qt::AltModifier);
+        EXPECT_EQ(f.grdUrna->rowCount(), before + 1);
+        EXPECT_TRUE(f.txtNome->text().isEmpty());
+        EXPECT_EQ(f.cmbPartido->currentIndex(), -1);
+        EXPECT_TRUE(f.txtTexto->toPlainText().isEmpty());
+        s.click(f.cmdCancelarEdicao);
+    }
+}
+
+TEST(UrnaEntries, TheGridShowsAScrollBarWhenItsRowsDoNotFit) {
+    for (int n : {20, 48, 74}) {
+        SCOPED_TRACE(n);
+        Screen s;
+        putBytes(s.path("lista.txt"), QByteArray::fromStdString(numberedList(n)));
+        s.dialogs.queue(s.path("lista.txt"));
+        s.click(s.frm->cmdAbrir);
+        // 449 pixels hold the header and 22 rows of 19.
+        QCoreApplication::processEvents(); // the scroll area shows its bar from a queued call
+        EXPECT_EQ(s.frm->grdUrna->verticalScrollBar()->isVisible(), n >= 22);
+    }
+}
+
+// The wheel scrolls the rows; the arrow stays level with the current row, at the
+// grid's top while that row is out of view, and Enter opens the row it marks.
+TEST(UrnaEntries, AfterAWheelScrollTheArrowMarksTheRowEnterOpens) {
+    Screen s;
+    TfrmUrna& f = *s.frm;
+    putBytes(s.path("lista.txt"), QByteArray::fromStdString(numberedList(48)));
+    s.dialogs.queue(s.path("lista.txt"));
+    s.click(f.cmdAbrir);
+    QTest::mouseClick(f.grdUrna->viewport(), Qt::LeftButton, {}, {50, 19 * 3 + 5});
+    ASSERT_EQ(f.grdUrna->row(), 3);
+    EXPECT_EQ(f.imgSeta->y(), 40 + 19 * 3);
+    const QPoint at(50, 100);
+    QWheelEvent down(at, f.grdUrna->viewport()->mapToGlobal(at), {}, {0, -120 * 3}, Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f.grdUrna->viewport(), &down);
+    ASSERT_GT(f.grdUrna->topRow(), 3);
+    EXPECT_EQ(f.grdUrna->row(), 3);
+    EXPECT_EQ(f.imgSeta->y(), 40); // row 3 is out of view
+    f.grdUrna->setFocus();
+    s.key(Qt::Key_Return);
+    ASSERT_TRUE(f.pnlEdicao->isVisible());
+    EXPECT_EQ(f.txtNome->text(), QStringLiteral("Nome 2"));
+    EXPECT_FALSE(f.grdUrna->cellRect(0, 3).isEmpty()); // brought back into view
+    EXPECT_EQ(f.imgSeta->y(), 40 + f.grdUrna->cellRect(0, 3).top());
+}
+
 TEST(UrnaEntries, TheArrowStaysLevelWithTheCurrentRow) {
     Screen s;
     TfrmUrna& f = *s.frm;
@@ -414,6 +491,27 @@ TEST(UrnaEntries, TheArrowStaysLevelWithTheCurrentRow) {
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(f.imgSeta->y(), 40 + shown.top());
     EXPECT_GT(f.grdUrna->topRow(), 1);
+}
+
+// 73 entries read and the spare row after them: a new entry is still welcome,
+// the 74th; the list is full only with 74 entries, empty rows not counted.
+TEST(UrnaEntries, SeventyThreeEntriesTakeOneMore) {
+    Screen s;
+    TfrmUrna& f = *s.frm;
+    putBytes(s.path("lista.txt"), QByteArray::fromStdString(numberedList(73)));
+    s.dialogs.queue(s.path("lista.txt"));
+    s.click(f.cmdAbrir);
+    EXPECT_EQ(f.grdUrna->rowCount(), 75); // 73 entries and the spare row
+    s.click(f.cmdNovaLinha);
+    EXPECT_TRUE(s.boxes.shown().empty());
+    EXPECT_TRUE(f.pnlEdicao->isVisible());
+    QTest::keyClicks(f.txtNome, QStringLiteral("Nova"));
+    s.click(f.cmdAtualizar);
+    s.click(f.cmdNovaLinha);
+    ASSERT_EQ(s.boxes.shown().size(), 1u);
+    EXPECT_TRUE(s.boxes.shown()[0].text.startsWith(QStringLiteral("A lista já tem 74 entradas")));
+    s.click(f.cmdSalvar);
+    EXPECT_EQ(fileBytes(s.path("lista.txt")).size(), 74 * 675);
 }
 
 TEST(UrnaEntries, The75thEntryIsRefusedAndNothingIsLost) {
