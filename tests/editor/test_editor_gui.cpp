@@ -421,7 +421,9 @@ TEST(EditorReport, ListsTheGridAsItStandsAndOpensTheFile) {
     EXPECT_NE(doc.find("<td class=\"dados1\"> S\xe3o &lt;Paulo&gt;</td><td class=\"dados3\">"), std::string::npos);
     EXPECT_NE(doc.find("</td><td class=\"dados3\">1,5</td>"), std::string::npos);
     EXPECT_EQ(rowsIn(doc), 27);
-    EXPECT_EQ(doc.find("\"UF\""), std::string::npos);
+    // The hidden key columns are not listed: no cell holds their header or a sigla.
+    EXPECT_EQ(doc.find(">UF<"), std::string::npos);
+    EXPECT_EQ(doc.find(">SP<"), std::string::npos);
     EXPECT_EQ(doc.substr(doc.size() - 5), "</tr>");
     // The report changes neither the database nor the flag.
     EXPECT_TRUE(e.modified());

@@ -52,9 +52,12 @@ float rawTotal(Screen& s, const char* column) {
                                                              ") from ESTADO where codigo_estado<>0"));
 }
 
+// Every unit of 1 000 000 people, then São Paulo saved at 88 000 000: the national
+// total is 26 000 000 + 88 000 000 = 114 000 000, and São Paulo's bar
+// round(88 / 114 x 201) = round(155.16) = 155 pixels high.
 TEST(EditorFromMap, ASavedEditReachesTheTotalsThePanelAndTheBars) {
     testsupport::LocaleGuard locale(testsupport::ptBR());
-    Screen s;
+    Screen s("update ESTADO set populacao=1000000;");
     ASSERT_TRUE(s.frm->cmdEdicao->isEnabled());
     QPointer<TfrmEditar> editor;
     withEditor(
@@ -78,8 +81,8 @@ TEST(EditorFromMap, ASavedEditReachesTheTotalsThePanelAndTheBars) {
     s.pickSlot(editortest::kRowSP);
     EXPECT_EQ(s.frm->lblPartidoGov->text(), "PT");
     EXPECT_EQ(s.frm->figures(editortest::kRowSP).population, 88000000.0);
-    const int height = map::bars::grow(0, 88000000.0, rawTotal(s, "populacao"));
-    EXPECT_EQ(s.frm->running().heights[map::bars::kPop], height);
+    EXPECT_EQ(s.frm->totals().v[map::bars::kPop], 114000000.0f);
+    EXPECT_EQ(s.frm->running().heights[map::bars::kPop], 155);
 }
 
 TEST(EditorFromMap, EveryOpeningMakesANewEditorAndReloadsTheTotals) {
