@@ -55,6 +55,8 @@ foreach(size ${VELUMA_ICON_SIZES})
 endforeach()
 install(FILES ${gz_dir}/veluma.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${dist}/copyright ${gz_dir}/changelog.gz DESTINATION ${docdir})
+# Where every figure of the database comes from.
+install(FILES ${CMAKE_SOURCE_DIR}/data/SOURCES.md DESTINATION ${docdir})
 
 # The Debian package.
 string(REPLACE ";" ", " font_depends "${VELUMA_FONT_PACKAGES}")

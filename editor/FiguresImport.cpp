@@ -4,6 +4,7 @@
 
 #include "editor/Figures.h"
 #include "storage/Database.h"
+#include "storage/LastUpdate.h"
 #include "storage/Text.h"
 #include "storage/Transaction.h"
 
@@ -76,6 +77,7 @@ void importFigures(const std::string& folder) {
         db.execute("update ESTADO set pib=?, populacao=?, area=? where sigla=?",
                    {pib, population, area, storage::text::utf8Encode(replaced(fields[0], ',', '.'))});
     }
+    storage::lastupdate::record(db, QDateTime::currentDateTime());
     t.commit();
 }
 

@@ -30,7 +30,8 @@ std::vector<std::string> lines(std::string_view text);
 // Reads `folder`/Outros/Estados_dados_atualizados.csv (a UTF-8 byte-order mark
 // at its start is skipped), opens `folder`/veluma.db and, in one transaction, sets
 // pib (field 3, in reais), populacao (field 4) and area (field 5) of the unit whose
-// sigla is field 0, for every line. Commas are decimal points. Any failure
+// sigla is field 0, for every line, and records the moment of the import
+// (storage/LastUpdate.h). Commas are decimal points. Any failure
 // (ImportError, storage::Error) stores nothing; a message quotes a field as it
 // stands in the file.
 void importFigures(const std::string& folder);

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "storage/Database.h"
+#include "storage/LastUpdate.h"
 #include "storage/Numbers.h"
 #include "storage/Text.h"
 #include "storage/Transaction.h"
@@ -93,6 +94,7 @@ void saveGrid(const std::string& dbPath, const Grid& grid) {
     storage::Database db(dbPath);
     storage::Transaction t(db);
     for (std::size_t row = 1; row < grid.size(); ++row) saveRow(db, grid, row);
+    storage::lastupdate::record(db, QDateTime::currentDateTime());
     t.commit();
 }
 

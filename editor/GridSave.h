@@ -21,7 +21,8 @@ public:
 
 // Opens a connection of its own on `dbPath` and, in one transaction, writes rows 1
 // to the last of `grid`: the unit's PIB, population and area by its sigla, then the
-// governor's and the mayor's name and party by their keys. Every value is bound.
+// governor's and the mayor's name and party by their keys, and the moment of the
+// save (storage/LastUpdate.h). Every value is bound.
 // On any failure (SaveError, storage::Error) nothing of the save is stored.
 void saveGrid(const std::string& dbPath, const Grid& grid);
 

@@ -1,10 +1,12 @@
 #include "screens/TfrmInfo.h"
 
+#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 
+#include "app/Folders_Fun.h"
 #include "app/Site.h"
 #include "assets/Pictures.h"
 #include "platform/Shell.h"
@@ -13,7 +15,11 @@
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/ImageButton.h"
+#include "reports/SourcesPage.h"
+#include "reports/widgets/OpenReport.h"
 #include "screens/InfoCanvas.h"
+#include "storage/Database.h"
+#include "storage/LastUpdate.h"
 #include "screens/SplashEffect.h"
 
 namespace {
@@ -68,7 +74,7 @@ void TfrmInfo::createControls() {
     setBackground(lblVeluma, Qt::black);
     setTextColour(lblVeluma, QColor(242, 242, 242));
     lblVeluma->setCursor(Qt::PointingHandCursor);
-    lblVeluma->setToolTip(QString::fromLatin1(app::site::kAddress));
+    lblVeluma->setToolTip(QStringLiteral("Fontes dos dados"));
     // Moving over the link or the button does not count as moving over the panel.
     lblVeluma->setAttribute(Qt::WA_NoMousePropagation);
     lblVeluma->installEventFilter(this);
@@ -87,7 +93,17 @@ const QImage& TfrmInfo::canvas() const {
 }
 
 void TfrmInfo::lblVelumaClick() {
-    platform::shell::open(QUrl(QString::fromLatin1(app::site::kAddress)));
+    // The page "Fontes dos dados", written by the program with the age of the data in use.
+    app::folders::Folders f = app::folders::current();
+    if (f.temp.empty()) f.temp = app::folders::withSeparator(app::folders::tempFolder());
+    reports::DataState state;
+    state.database = !f.dbPath.empty() && QFile::exists(QString::fromStdString(f.dbPath));
+    if (state.database)
+        guarded(this, [&] {
+            storage::Database db(f.dbPath);
+            state.lastUpdate = storage::lastupdate::read(db);
+        });
+    reports::writeAndOpenPage(this, reports::kSourcesFile, reports::sourcesPage(state), f.temp);
 }
 
 void TfrmInfo::cmdVoltar2Click() {

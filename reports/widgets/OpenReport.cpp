@@ -10,12 +10,17 @@
 namespace reports {
 
 void writeAndOpen(QWidget* owner, const ListReport& report, const std::string& tempFolder) {
+    BusyPointer busy;
+    writeAndOpenPage(owner, report.fileName, document(report, reportDate(QDate::currentDate())), tempFolder);
+}
+
+void writeAndOpenPage(QWidget* owner, const std::string& fileName, const std::string& bytes,
+                      const std::string& tempFolder) {
     bool written = false;
     {
         BusyPointer busy;
-        written = writeReplacing(tempFolder, report.fileName, document(report, reportDate(QDate::currentDate())));
-        if (written)
-            platform::shell::open(QUrl::fromLocalFile(QString::fromStdString(tempFolder + report.fileName)));
+        written = writeReplacing(tempFolder, fileName, bytes);
+        if (written) platform::shell::open(QUrl::fromLocalFile(QString::fromStdString(tempFolder + fileName)));
     }
     if (!written) platform::msgbox::inform(owner, QString::fromUtf8(kCannotWrite), QMessageBox::Warning);
 }

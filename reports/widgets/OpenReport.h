@@ -17,4 +17,9 @@ inline const char* const kCannotWrite = "Não foi possível imprimir em arquivo 
 // old file stays as it was. The normal pointer comes back in every case.
 void writeAndOpen(QWidget* owner, const ListReport& report, const std::string& tempFolder);
 
+// The same for a page of the program's own: `bytes` written to `tempFolder` +
+// `fileName` and opened.
+void writeAndOpenPage(QWidget* owner, const std::string& fileName, const std::string& bytes,
+                      const std::string& tempFolder);
+
 } // namespace reports

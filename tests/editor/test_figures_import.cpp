@@ -2,6 +2,7 @@
 // transaction, every failure storing nothing.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -117,6 +118,20 @@ TEST(FiguresImport, FailuresStoreNothing) {
         EXPECT_EQ(importError(copy), c.message);
         EXPECT_EQ(snapshot(copy.path()), before);
     }
+}
+
+TEST(FiguresImport, RecordsTheMomentOfTheImportAndAFailureNothing) {
+    testsupport::DbCopy copy;
+    writeFile(copy, "SP|||1|2|3\n");
+    EXPECT_EQ(importError(copy), "");
+    EXPECT_TRUE(QDateTime::fromString(QString::fromStdString(testsupport::valueSql(
+                                          copy.path(), "select valor from CONSTANTE where chave='ATUALIZADO'")),
+                                      Qt::ISODate)
+                    .isValid());
+    testsupport::DbCopy failed;
+    writeFile(failed, "SP|||1|2|3\nAM|||1|2\n");
+    EXPECT_NE(importError(failed), "");
+    EXPECT_EQ(testsupport::valueSql(failed.path(), "select count(*) from CONSTANTE where chave='ATUALIZADO'"), "0");
 }
 
 TEST(FiguresImport, AUtf8ByteOrderMarkAtTheStartIsSkipped) {

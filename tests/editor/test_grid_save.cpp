@@ -3,6 +3,7 @@
 // back through a bare connection of its own.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <functional>
 
 #include "editor/Figures.h"
@@ -56,6 +57,28 @@ TEST(GridSave, NoEditsLeaveEveryStoredValueAsItWas) {
     saveGrid(copy.path(), load(copy.path()));
     EXPECT_EQ(snapshot(copy.path()), before);
     EXPECT_EQ(raw(copy, "select codigo_partido from POLITICO where codigo_cargo=2 and codigo_estado=35"), "44");
+}
+
+// A save records its moment, once, for the sources page; a failed one records nothing.
+TEST(GridSave, RecordsTheMomentOfTheSave) {
+    testsupport::LocaleGuard locale(testsupport::ptBR());
+    testsupport::DbCopy copy;
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    saveGrid(copy.path(), load(copy.path()));
+    saveGrid(copy.path(), load(copy.path()));
+    EXPECT_EQ(raw(copy, "select count(*) from CONSTANTE where chave='ATUALIZADO'"), "1");
+    const QDateTime when =
+        QDateTime::fromString(QString::fromStdString(raw(copy, "select valor from CONSTANTE where chave='ATUALIZADO'")),
+                              Qt::ISODate);
+    ASSERT_TRUE(when.isValid());
+    EXPECT_GE(when, before);
+    EXPECT_LE(when, QDateTime::currentDateTime().addSecs(1));
+
+    testsupport::DbCopy failed;
+    Grid g = load(failed.path());
+    g[kRowSP][kPopulacao] = "dois";
+    EXPECT_NE(saveError(failed.path(), g), "");
+    EXPECT_EQ(raw(failed, "select count(*) from CONSTANTE where chave='ATUALIZADO'"), "0");
 }
 
 struct Edit {

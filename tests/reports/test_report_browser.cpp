@@ -10,6 +10,7 @@
 
 #include "editor/GridLoad.h"
 #include "reports/EditorReport.h"
+#include "reports/SourcesPage.h"
 #include "storage/Database.h"
 #include "tests/support/TestSupport.h"
 
@@ -73,6 +74,26 @@ TEST(ReportInABrowser, AccentsReadCorrectlyAndEveryUnitIsARow) {
     EXPECT_EQ(count(dom, "<tr class=\"LinhaPar\">"), 13);
     EXPECT_EQ(count(dom, "<td class=\"dados3\">"), 27 * 3);
     // Nothing was read as a replacement character.
+    EXPECT_EQ(dom.find("\xEF\xBF\xBD"), std::string::npos);
+}
+
+// The sources page as the browser shows it: its title, the age of the data, one row
+// for each of the eight kinds of data, accents read as written.
+TEST(SourcesPageInABrowser, TitleAgeAndEveryKindOfData) {
+    reports::DataState state;
+    state.lastUpdate = QDateTime(QDate(2026, 3, 5), QTime(14, 7, 31));
+    QTemporaryDir dir;
+    ASSERT_TRUE(reports::writeReplacing(dir.path().toStdString() + "/", reports::kSourcesFile,
+                                        reports::sourcesPage(state)));
+    const std::string dom = renderedDom(dir.filePath(QString::fromLatin1(reports::kSourcesFile)));
+    ASSERT_FALSE(dom.empty());
+    EXPECT_EQ(count(dom, "<title>Fontes dos dados</title>"), 1);
+    EXPECT_EQ(count(dom, "<h1>Fontes dos dados</h1>"), 1);
+    EXPECT_EQ(count(dom, "Última gravação ou importação dos dados: 05/03/2026 às 14:07."), 1);
+    EXPECT_EQ(count(dom, "<td class=\"dado\">"), 8);
+    for (const char* text : {"<td class=\"dado\">População</td>", "<td class=\"dado\">Área (km²)</td>",
+                             "<td class=\"fonte\">TSE</td>", "Censo Demográfico 2022", "domínio público (CC0 1.0)"})
+        EXPECT_GE(count(dom, text), 1) << text;
     EXPECT_EQ(dom.find("\xEF\xBF\xBD"), std::string::npos);
 }
 

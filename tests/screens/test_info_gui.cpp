@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
@@ -100,7 +102,7 @@ TEST(InfoScreen, LayoutAsOnTheForm) {
     EXPECT_EQ(frm.cmdVoltar2->geometry(), QRect(237, 358, 31, 31));
     EXPECT_EQ(frm.lblVeluma->text(), QStringLiteral("Abrir o site VELUMA"));
     EXPECT_EQ(frm.cmdVoltar2->toolTip(), QStringLiteral("Fechar esta tela"));
-    EXPECT_EQ(frm.lblVeluma->toolTip(), QStringLiteral("https://www.example.com/veluma"));
+    EXPECT_EQ(frm.lblVeluma->toolTip(), QStringLiteral("Fontes dos dados"));
     EXPECT_FALSE(frm.lblVeluma->isVisibleTo(&frm));
     EXPECT_FALSE(frm.o3->isVisibleTo(&frm));
 }
@@ -328,20 +330,13 @@ TEST(InfoScreen, EscAndTheCloseButtonClose) {
     }
 }
 
-TEST(InfoScreen, LinkOpensTheProgramsPageThroughTheShell) {
-    Shown s;
-    platform::shell::Interceptor shell;
-    QTest::mouseClick(s.frm.lblVeluma, Qt::LeftButton, {}, {30, 10});
-    EXPECT_EQ(shell.urls(), QList<QUrl>{QUrl(QStringLiteral("https://www.example.com/veluma"))});
-    EXPECT_TRUE(s.frm.isVisible());
-}
-
 // The map screen with its information screen, as the start-up builds them.
 struct MapWithInfo {
     testsupport::DbCopy db;
     platform::msgbox::Recorder boxes;
     std::unique_ptr<TfrmMapa> frm;
-    MapWithInfo() {
+    explicit MapWithInfo(const std::string& fixtureSql = {}) {
+        if (!fixtureSql.empty()) db.exec(fixtureSql);
         frm = std::make_unique<TfrmMapa>(db.folder());
         frm->flashPauseMs = 0;
         frm->frmInfo = new TfrmInfo(frm.get());
@@ -361,6 +356,45 @@ struct MapWithInfo {
         return modal && !frm->frmInfo->isVisible();
     }
 };
+
+std::string fileText(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("<missing>");
+}
+
+// The link writes the page "Fontes dos dados" into the temporary folder and opens it,
+// saying how old the data in use are.
+TEST(InfoFromMap, TheLinkOpensTheSourcesPageWithTheAgeOfTheData) {
+    const struct {
+        const char* what;
+        std::string fixture;
+        const char* says;
+    } cases[] = {
+        {"as shipped", "", "Os dados são os fornecidos com o programa: nenhuma gravação ou importação foi feita."},
+        {"saved", "insert into CONSTANTE (chave,valor) values ('ATUALIZADO','2026-03-05T14:07:31');",
+         "Última gravação ou importação dos dados: 05/03/2026 às 14:07."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir temp;
+        const QByteArray oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temp.path().toLocal8Bit());
+        MapWithInfo m(c.fixture);
+        qputenv("TMPDIR", oldTmp);
+        platform::shell::Interceptor shell;
+        m.frm->frmInfo->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m.frm->frmInfo));
+        QTest::mouseClick(m.frm->frmInfo->lblVeluma, Qt::LeftButton, {}, {30, 10});
+        const QString page = temp.filePath(QStringLiteral("Fontes_Veluma.html"));
+        EXPECT_EQ(shell.urls(), QList<QUrl>{QUrl::fromLocalFile(page)});
+        const std::string html = fileText(page);
+        EXPECT_NE(html.find("<title>Fontes dos dados</title>"), std::string::npos);
+        EXPECT_NE(html.find(c.says), std::string::npos) << html;
+        EXPECT_NE(html.find("Censo Demográfico 2022"), std::string::npos);
+        EXPECT_TRUE(m.boxes.shown().empty());
+        m.frm->frmInfo->hide();
+    }
+}
 
 TEST(InfoFromMap, F1AndTheMenuButtonOpenIt) {
     MapWithInfo m;

@@ -1,0 +1,74 @@
+#include "reports/SourcesPage.h"
+
+#include <QLocale>
+
+#include "reports/HtmlReport.h"
+
+namespace reports {
+
+namespace {
+
+struct Source {
+    const char* data;
+    const char* publisher;
+    const char* table;
+    const char* reference;
+};
+
+// One row a table's columns, in the order of data/SOURCES.md.
+const Source kSources[] = {
+    {"Estados: código, sigla e nome", "IBGE", "Códigos das unidades da federação e grandes regiões", "divisão atual"},
+    {"População", "IBGE", "Censo Demográfico 2022, contagem revisada (total nacional 203.080.756)",
+     "1º/8/2022; revisão publicada em 31/8/2023"},
+    {"Área (km²)", "IBGE", "Áreas Territoriais, edição 2022 (total nacional 8.510.417,771 km²)",
+     "31/7/2022; publicada em 27/3/2023"},
+    {"PIB (R$ mil)", "IBGE", "Contas Regionais, PIB a preços correntes (publicado em R$ 1.000)",
+     "ano de 2021; divulgado em 17/11/2023"},
+    {"Capitais: código e nome", "IBGE", "Códigos de 7 dígitos dos municípios", "atual"},
+    {"Governadores e seus partidos", "TSE", "Eleição de 2022: os 27 governadores empossados, com o partido da posse",
+     "1º/1/2023"},
+    {"Prefeitos das capitais e seus partidos", "TSE",
+     "Eleição de 2024: os 26 prefeitos das capitais empossados (Brasília não tem prefeito), com o partido da posse",
+     "1º/1/2025"},
+    {"Partidos", "TSE", "Os 30 partidos registrados, com número, sigla e nome", "início de 2026"},
+};
+
+const char* const kLicence = "Informação pública do IBGE e do TSE; a compilação do programa está em domínio "
+                             "público (CC0 1.0).";
+
+std::string cell(const char* cls, const std::string& text) {
+    return std::string("<td class=\"") + cls + "\">" + escaped(text) + "</td>";
+}
+
+std::string stateLine(const DataState& state) {
+    if (!state.database) return "Nenhum banco de dados foi encontrado: o programa funciona parcialmente.";
+    if (!state.lastUpdate.isValid())
+        return "Os dados são os fornecidos com o programa: nenhuma gravação ou importação foi feita.";
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    return "Última gravação ou importação dos dados: " +
+           br.toString(state.lastUpdate, QStringLiteral("dd/MM/yyyy 'às' HH:mm")).toStdString() + ".";
+}
+
+} // namespace
+
+std::string sourcesPage(const DataState& state) {
+    std::string html =
+        "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<title>Fontes dos dados</title>\n<style>\n"
+        "body { font-family: Arial, Helvetica, sans-serif; margin: 2em; color: #202020; }\n"
+        "table { border-collapse: collapse; }\n"
+        "th, td { border: 1px solid #a0a0a0; padding: 0.3em 0.6em; text-align: left; vertical-align: top; }\n"
+        "th { background: #c0c0c0; }\n"
+        "</style>\n</head>\n<body>\n<h1>Fontes dos dados</h1>\n";
+    html += "<p class=\"estado\">" + escaped(stateLine(state)) + "</p>\n";
+    html += "<table>\n<tr><th>Dado</th><th>Fonte</th><th>Tabela</th><th>Data de referência</th></tr>\n";
+    for (const Source& s : kSources)
+        html += "<tr>" + cell("dado", s.data) + cell("fonte", s.publisher) + cell("tabela", s.table) +
+                cell("referencia", s.reference) + "</tr>\n";
+    html += "</table>\n<p class=\"licenca\">" + escaped(kLicence) + "</p>\n";
+    html += "<p>O PIB é guardado em reais e mostrado em R$ mil. Os governadores e prefeitos aparecem com o partido "
+            "da posse; trocas de partido posteriores não estão registradas.</p>\n</body>\n</html>\n";
+    return html;
+}
+
+} // namespace reports
