@@ -5,7 +5,7 @@
 # few seconds.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash scripts/setup.sh
+bash scripts/setup.sh test
 jobs="$(nproc)"
 
 echo "== Build and test (build-test/)"

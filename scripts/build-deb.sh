@@ -3,7 +3,7 @@
 # with Debian's hardening flags, without the tests, benchmarks and picture generators.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh package
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DVELUMA_TESTS=OFF -DVELUMA_BENCH=OFF -DVELUMA_TOOLS=OFF \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \

@@ -1,21 +1,39 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Veluma needs to build, run and test, when missing.
+# setup.sh [build | package | test]
+#
+# Installs the Debian packages Veluma needs, when missing, for one purpose:
+#   build    building and running the program (./run.sh)           (the default)
+#   package  that, and making the Debian package (scripts/build-deb.sh)
+#   test     that, and every test, benchmark and fuzz target (./test.sh)
+# As root, or through sudo otherwise.
 set -euo pipefail
+purpose="${1:-build}"
 
-packages=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core fonts-liberation2 fonts-league-spartan
-          poppler-utils
-          chromium) # the report test reads the editor's HTML report in a real browser
-# Validating the desktop entry and AppStream data, and making the Debian package.
-packages+=(desktop-file-utils appstream dpkg-dev file)
-# The toolkit's own texts in Portuguese (message boxes, file dialogs).
-packages+=(qt6-translations-l10n)
-# A Wayland session of the tests' own (weston, headless) and Qt's Wayland platform.
-packages+=(weston qt6-wayland)
-# An X server for looking at the program as a person would (README).
-packages+=(xvfb)
-# The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
-packages+=(clang libclang-rt-14-dev)
+# Building and running.
+packages=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev
+          fonts-dejavu-core fonts-liberation2 fonts-league-spartan
+          qt6-translations-l10n # the toolkit's own texts in Portuguese (message boxes, file dialogs)
+          qt6-wayland)          # Qt's Wayland platform, for a Wayland desktop
+case "$purpose" in
+  build) ;;
+  package)
+    packages+=(dpkg-dev file) ;; # the package's dependencies are worked out by dpkg-shlibdeps
+  test)
+    packages+=(dpkg-dev file)
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
+    # The report tests read the HTML pages in a real browser and the printout as PDF text.
+    packages+=(chromium poppler-utils)
+    # Validating the desktop entry and AppStream data.
+    packages+=(desktop-file-utils appstream)
+    # A Wayland session of the tests' own (weston, headless); an X server for looking
+    # at the program as a person would (README).
+    packages+=(weston xvfb)
+    # The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
+    packages+=(clang libclang-rt-14-dev) ;;
+  *)
+    echo "usage: $0 [build | package | test]" >&2
+    exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
