@@ -46,6 +46,14 @@ int maxSizeStepsOn(QSize screen) {
     return std::clamp(std::min(byWidth, byHeight), 0, kMaxSizeSteps);
 }
 
+int stepsFittingAtStart(int steps, QPoint mapAt, QSize window) {
+    if (steps <= 0) return steps;
+    auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+    const int byWidth = floorDiv(window.width() - mapAt.x() - 633, 17);
+    const int byHeight = floorDiv(window.height() - mapAt.y() - 600, 16);
+    return std::clamp(std::min(byWidth, byHeight), 0, steps);
+}
+
 Options formDefaults() {
     Options o;
     o.pos[Regioes] = QPoint(130, 390);

@@ -31,6 +31,13 @@ int clampSizeSteps(int steps);
 // more than four times the screen in either direction (and never beyond kMaxSizeSteps).
 int maxSizeStepsOn(QSize screen);
 
+// The size-step count a map brought back at start keeps in a window of `window`
+// pixels, standing at `mapAt`: `steps` when the map fits from there, otherwise
+// the largest count that fits, but never below 0 (the form's size) nor above
+// `steps`. A layout saved on a larger screen would otherwise leave parts of
+// Brazil beyond the window's edges.
+int stepsFittingAtStart(int steps, QPoint mapAt, QSize window);
+
 struct Options {
     bool clickMode = false;
     bool locked = true;

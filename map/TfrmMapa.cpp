@@ -105,6 +105,7 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
     int steps = 0;
     guarded(this, [&] { steps = optionsLoad(); });
     sizeStep(steps);
+    m_fitPending = m_sizeSteps > 0;
     keepBehind();
     // The pointer over the panels and pictures is routed in eventFilter.
     qApp->installEventFilter(this);

@@ -101,6 +101,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void createControls();
@@ -220,6 +222,8 @@ private:
     bool m_locked = true;
     bool m_menuPinned = false;
     int m_sizeSteps = 0;
+    bool m_fitPending = false; // the map brought back at start is fitted to the window at its first showing
+    void fitAtStart();
     float m_scale = 1.0f;
 
     bool m_pressIsDouble = false;

@@ -91,6 +91,26 @@ void TfrmMapa::mouseMoveEvent(QMouseEvent* e) {
     if (onOwnSurface(this, e)) guarded(this, [this] { menuCloseRule(); });
 }
 
+void TfrmMapa::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (isVisible()) fitAtStart();
+}
+
+void TfrmMapa::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    fitAtStart();
+}
+
+void TfrmMapa::fitAtStart() {
+    // Once, at the first showing: an enlarged map saved on a larger screen is
+    // reduced until it fits the window from where it stands. The record is
+    // written only when the user leaves.
+    if (!m_fitPending) return;
+    m_fitPending = false;
+    const int fitting = map::options::stepsFittingAtStart(m_sizeSteps, pnlMapas->pos(), size());
+    if (fitting != m_sizeSteps) guarded(this, [&] { sizeStep(fitting - m_sizeSteps); });
+}
+
 void TfrmMapa::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && onOwnSurface(this, e)) guarded(this, [this] { selectionReset(); });
 }

@@ -94,6 +94,27 @@ TEST(Options, StoredPositionsOutsideTheScreenKeepTheFormPosition) {
     EXPECT_EQ(s.frm->imgMapa1->size(), QSize(633 - 51, 600 - 48));
 }
 
+// Enlarged by 28 steps on a large screen, then started in a 1024 x 768 window: the
+// map is reduced to 7 steps (897 + 7 x 17 = 1016 wide, 622 + 7 x 16 = 734 high), so
+// the whole of Brazil is on the screen; the record changes only when the user leaves.
+TEST(Options, AnEnlargedMapSavedOnALargerScreenFitsTheWindowAtStart) {
+    const std::string record = "NSNN013003900050050000500110026400220028";
+    testsupport::DbCopy db;
+    db.exec(withRecord(record));
+    platform::msgbox::Recorder boxes;
+    TfrmMapa frm(db.folder());
+    frm.setGeometry(0, 0, 1024, 768);
+    frm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
+    EXPECT_EQ(frm.sizeSteps(), 7);
+    EXPECT_EQ(frm.pnlMapas->geometry(), QRect(264, 22, 633 + 7 * 17, 600 + 7 * 16));
+    EXPECT_TRUE(frm.rect().contains(frm.pnlMapas->geometry()));
+    EXPECT_EQ(storedRecord(db), record);
+    QTest::keyClick(&frm, Qt::Key_Escape);
+    EXPECT_EQ(storedRecord(db).substr(36), "0007");
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 TEST(Options, ASaveThatFailsShowsTheErrorKeepsTheOldRecordAndTheProgramStaysOpen) {
     Screen s(withRecord("SSNN01300390005005000050011002640022-001") +
              "create trigger keep_out before insert on CONSTANTE begin select raise(abort, 'somente leitura'); end;");
@@ -201,12 +222,17 @@ TEST(Layout, TheMenuStripHidesTheMapBeneathIt) {
 }
 
 // A size-step count read from an old record (999 steps would make a map of
-// 17 616 x 16 584) is bounded by the screen: at most four times its size.
+// 17 616 x 16 584) comes back fitted to the window at start: 1280 x 800 with the map
+// at (264, 22) takes min((1280 - 897) / 17, (800 - 622) / 16) = min(22, 11) = 11 steps.
+// Enlarged by the user, the map stops at four times the screen.
 TEST(Layout, TheMapNeverGrowsBeyondFourTimesTheScreen) {
     std::string record = kFormRecord;
     record.replace(36, 4, "0999");
     Screen s(withRecord(record));
     TfrmMapa& f = *s.frm;
+    EXPECT_EQ(f.sizeSteps(), 11);
+    EXPECT_EQ(f.imgMapa1->size(), QSize(633 + 17 * 11, 600 + 16 * 11));
+    f.sizeStep(999);
     const QSize screen = f.screen()->size();
     const QSize map = f.imgMapa1->size();
     EXPECT_LE(map.width(), 4 * screen.width());

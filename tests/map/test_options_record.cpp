@@ -74,6 +74,29 @@ TEST(OptionsEncode, SizeStepBounds) {
     EXPECT_GT(600 + 16 * map::options::kMinSizeSteps, 0);
 }
 
+// A map of 633 + 17 s by 600 + 16 s pixels standing at (x, y) fits a window of
+// w x h when x + 633 + 17 s <= w and y + 600 + 16 s <= h.
+TEST(OptionsFit, AMapBroughtBackAtStartIsReducedUntilItFitsTheWindow) {
+    const struct {
+        const char* what;
+        int steps;
+        QPoint at;
+        QSize window;
+        int kept;
+    } cases[] = {
+        {"saved on 1920 x 1080, shown on 1024 x 768", 28, {264, 22}, {1024, 768}, 7}, // 897 + 119 = 1016
+        {"the same on 1920 x 1080: fits", 28, {264, 22}, {1920, 1080}, 28},           // 622 + 448 = 1070
+        {"the height decides", 20, {0, 0}, {1920, 800}, 12},                          // 600 + 192 = 792
+        {"exactly fitting", 7, {264, 22}, {1016, 734}, 7},
+        {"one pixel short", 7, {264, 22}, {1015, 734}, 6},
+        {"never below the form's size", 5, {264, 22}, {800, 600}, 0},
+        {"a reduced map is left alone", -3, {700, 500}, {800, 600}, -3},
+        {"no steps", 0, {264, 22}, {640, 480}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(map::options::stepsFittingAtStart(c.steps, c.at, c.window), c.kept) << c.what;
+}
+
 // --- reading -----------------------------------------------------------------
 
 TEST(OptionsReadSlice, ReadsLikeADecimalInteger) {
