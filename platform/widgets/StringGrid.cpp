@@ -1,5 +1,6 @@
 #include "platform/widgets/StringGrid.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,13 @@ StringGrid::StringGrid(QWidget* parent) : QAbstractScrollArea(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalScrollBar()->setSingleStep(1);
+    // The bar keeps the desktop's own colours, every role set so that the owner's
+    // colours (a black grid on a navy screen) never reach it and hide it.
+    const QPalette desktop = QApplication::palette();
+    QPalette bar = desktop;
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        bar.setBrush(QPalette::ColorRole(role), desktop.brush(QPalette::ColorRole(role)));
+    verticalScrollBar()->setPalette(bar);
     m_cells.assign(2, {});
 }
 

@@ -430,7 +430,16 @@ TEST(UrnaEntries, TheGridShowsAScrollBarWhenItsRowsDoNotFit) {
         s.click(s.frm->cmdAbrir);
         // 449 pixels hold the header and 22 rows of 19.
         QCoreApplication::processEvents(); // the scroll area shows its bar from a queued call
-        EXPECT_EQ(s.frm->grdUrna->verticalScrollBar()->isVisible(), n >= 22);
+        QScrollBar* bar = s.frm->grdUrna->verticalScrollBar();
+        EXPECT_EQ(bar->isVisible(), n >= 22);
+        if (!bar->isVisible()) continue;
+        // Seen, not only there: light pixels on the black grid and the navy screen.
+        const QImage shot = s.frm->grab().toImage();
+        const QRect at(bar->mapTo(s.frm.get(), QPoint(0, 0)), bar->size());
+        int light = 0;
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            for (int x = at.left(); x <= at.right(); ++x) light += qGray(shot.pixel(x, y)) > 150;
+        EXPECT_GT(light, at.width() * at.height() / 4);
     }
 }
 

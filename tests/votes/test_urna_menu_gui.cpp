@@ -2,6 +2,9 @@
 // modally, the menu closes unless pinned, and each showing starts empty.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -96,6 +99,39 @@ TEST(UrnaMenu, TheButtonAndKey4ShowTheScreenModally) {
     ASSERT_EQ(s.boxes.shown().size(), 3u);
     for (const auto& box : s.boxes.shown())
         EXPECT_EQ(box.text, QStringLiteral("Dados foram atualizados. Deseja salvar ?"));
+}
+
+// Over the map screen, as the program shows it, a long list's scroll bar is seen:
+// light pixels where it stands, not the colours of the grid or the screen.
+TEST(UrnaMenu, ALongListsScrollBarIsSeenOverTheMapScreen) {
+    maptest::Screen s;
+    TfrmUrna urna(s.frm->database(), s.frm->databaseAvailable(), s.frm.get());
+    s.frm->frmUrna = &urna;
+    QTemporaryDir dir;
+    const QString list = dir.filePath(QStringLiteral("lista.txt"));
+    {
+        QFile f(list);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 48; ++i) f.write(QByteArray("2000") + QByteArray(30, ' ') + "S" + QByteArray(80 + 60 + 500, ' '));
+    }
+    platform::filedialog::Answerer dialogs;
+    dialogs.queue(list);
+    int light = -1, area = 0;
+    whileShown(s, urna, [&] { QTest::keyClick(s.frm.get(), Qt::Key_4); },
+               [&] {
+                   QTest::mouseClick(urna.cmdAbrir, Qt::LeftButton, {}, {10, 10});
+                   QCoreApplication::processEvents();
+                   QScrollBar* bar = urna.grdUrna->verticalScrollBar();
+                   if (!bar->isVisible()) return;
+                   const QImage shot = urna.grab().toImage();
+                   const QRect at(bar->mapTo(&urna, QPoint(0, 0)), bar->size());
+                   area = at.width() * at.height();
+                   light = 0;
+                   for (int y = at.top(); y <= at.bottom(); ++y)
+                       for (int x = at.left(); x <= at.right(); ++x) light += qGray(shot.pixel(x, y)) > 150;
+               });
+    ASSERT_GE(light, 0) << "no scroll bar";
+    EXPECT_GT(light, area / 4);
 }
 
 } // namespace
