@@ -18,7 +18,7 @@
 #include "editor/GridLoad.h"
 #include "editor/GridSave.h"
 #include "BenchSupport.h"
-#include "reports/EditorReport.h"
+#include "editor/EditorReport.h"
 #include "storage/Database.h"
 #include "storage/Text.h"
 
@@ -204,7 +204,7 @@ void BM_EditorSave_Bare(benchmark::State& state) {
 void BM_EditorReportDocument(benchmark::State& state) {
     const editor::Grid& g = loadedGrid();
     for (auto _ : state) {
-        const std::string doc = reports::document(reports::editorReport(g), "14/12/2010");
+        const std::string doc = reports::document(editor::editorReport(g), "14/12/2010");
         benchmark::DoNotOptimize(doc.data());
     }
 }

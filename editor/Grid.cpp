@@ -1,9 +1,7 @@
 #include "editor/Grid.h"
 
-#include <QImage>
-
-#include "map/UnitTable.h"
 #include "storage/Text.h"
+#include "units/Units.h"
 
 namespace editor {
 
@@ -32,10 +30,8 @@ Row headerRow() {
 
 const std::array<int, kRows>& slotCodes() {
     static const std::array<int, kRows> codes = [] {
-        // The unit table's codes do not depend on the key map's colours.
-        const auto table = map::unitmap::UnitTable::build(QImage());
         std::array<int, kRows> c{};
-        for (int slot = 1; slot < kRows; ++slot) c[slot] = table.code[slot];
+        for (int slot = 1; slot < kRows; ++slot) c[std::size_t(slot)] = units::fixed()[std::size_t(slot)].code;
         return c;
     }();
     return codes;

@@ -1,9 +1,9 @@
 #include "editor/GridLoad.h"
 
-#include "map/UnitData.h"
 #include "storage/Database.h"
 #include "storage/Numbers.h"
 #include "storage/Text.h"
+#include "units/Units.h"
 
 namespace editor {
 
@@ -64,7 +64,7 @@ void loadRow(storage::Database& db, int code, Grid& grid) {
     {
         const storage::Result r =
             db.query("select nome,codigo from CIDADE where codigo_estado=" + c + " and importancia=\"C\"");
-        if (!r.atEnd()) city = map::unitdata::cityKey(r.fieldText("codigo"));
+        if (!r.atEnd()) city = units::cityKey(r.fieldText("codigo"));
     }
 
     const Holder governor =

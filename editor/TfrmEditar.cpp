@@ -15,7 +15,7 @@
 #include "platform/widgets/KeyPreview.h"
 #include "platform/widgets/MessageBox.h"
 
-TfrmEditar::TfrmEditar(storage::Database& db, const app::folders::Folders& folders, QWidget* parent)
+TfrmEditar::TfrmEditar(storage::Database& db, const platform::folders::Folders& folders, QWidget* parent)
     : QDialog(parent), m_db(db), m_folders(folders) {
     setObjectName(QStringLiteral("frmEditar"));
     setWindowTitle(QStringLiteral("VELUMA - Edição de Dados"));

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <string>
 
-#include "app/Folders_Fun.h"
+#include "platform/Folders_Fun.h"
 #include "editor/Grid.h"
 
 class QFrame;
@@ -35,7 +35,7 @@ class TfrmEditar : public QDialog {
 public:
     // Loads the grid through `db` (the map screen's handle); saves go to folders.dbPath
     // on a connection of their own, the report to folders.temp.
-    TfrmEditar(storage::Database& db, const app::folders::Folders& folders, QWidget* parent = nullptr);
+    TfrmEditar(storage::Database& db, const platform::folders::Folders& folders, QWidget* parent = nullptr);
     ~TfrmEditar() override;
 
     // The grid's texts as program text, an open in-place editor committed first.
@@ -75,6 +75,6 @@ public:
 
 private:
     storage::Database& m_db;
-    app::folders::Folders m_folders;
+    platform::folders::Folders m_folders;
     bool m_leaving = false;
 };

@@ -1,12 +1,12 @@
 // The data editor: saving the grid and listing it in the report.
 #include <QTableWidgetItem>
 
+#include "editor/EditorReport.h"
 #include "editor/GridSave.h"
 #include "editor/Storable.h"
 #include "editor/TfrmEditar.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageButton.h"
-#include "reports/EditorReport.h"
 #include "reports/widgets/OpenReport.h"
 
 void TfrmEditar::checkStorable() {
@@ -41,4 +41,4 @@ bool TfrmEditar::save() {
 
 void TfrmEditar::cmdSalvarClick() { save(); }
 
-void TfrmEditar::cmdImprimirClick() { reports::writeAndOpen(this, reports::editorReport(cells()), m_folders.temp); }
+void TfrmEditar::cmdImprimirClick() { reports::writeAndOpen(this, editor::editorReport(cells()), m_folders.temp); }

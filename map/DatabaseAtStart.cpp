@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/FirstRun.h"
+#include "platform/FirstRun.h"
 #include "storage/Check.h"
 
 namespace map::startdb {
 
-Found open(const app::folders::Folders& folders) {
+Found open(const platform::folders::Folders& folders) {
     Found f;
     try {
-        f.provideError = app::firstrun::provideDatabase(folders);
+        f.provideError = platform::firstrun::provideDatabase(folders);
     } catch (const std::exception& e) {
         f.provideError = e.what();
     }

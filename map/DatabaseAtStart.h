@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Folders_Fun.h"
+#include "platform/Folders_Fun.h"
 #include "storage/Database.h"
 
 namespace map::startdb {
@@ -20,6 +20,6 @@ struct Found {
 
 // Provides the shipped database where the user has none yet, then opens and
 // checks the file. Never throws.
-Found open(const app::folders::Folders& folders);
+Found open(const platform::folders::Folders& folders);
 
 } // namespace map::startdb

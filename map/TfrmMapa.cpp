@@ -54,14 +54,14 @@ ImageBox* makeImage(QWidget* parent, const char* name, QRect geometry, const QIm
 
 TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmMapa"));
-    setWindowTitle(QString::fromLatin1(app::folders::kProductName));
+    setWindowTitle(QString::fromLatin1(platform::folders::kProductName));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setBackground(this, Qt::black);
     setMouseTracking(true);
-    m_folders = app::folders::setUp(app::folders::kProductName, programFolder, [this](const std::string& msg) {
+    m_folders = platform::folders::setUp(platform::folders::kProductName, programFolder, [this](const std::string& msg) {
         platform::msgbox::inform(this, QString::fromUtf8(msg.c_str()));
     });
-    app::folders::setCurrent(m_folders);
+    platform::folders::setCurrent(m_folders);
 
     m_keymap = assets::pictures::keyMap();
     m_units = map::unitmap::UnitTable::build(m_keymap);

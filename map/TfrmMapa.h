@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Folders_Fun.h"
+#include "platform/Folders_Fun.h"
 #include "map/Bars.h"
 #include "map/OptionsRecord.h"
 #include "map/Selection.h"
@@ -44,7 +44,7 @@ public:
     // --- state read by tests and other screens
     bool databaseAvailable() const { return m_dbAvailable; }
     storage::Database* database() const { return m_db.get(); }
-    const app::folders::Folders& folderValues() const { return m_folders; }
+    const platform::folders::Folders& folderValues() const { return m_folders; }
     const map::unitmap::UnitTable& unitTable() const { return m_units; }
     const map::bars::Totals& totals() const { return m_totals; }
     const map::bars::Running& running() const { return m_selection.running(); }
@@ -199,7 +199,7 @@ public:
     ImageBox* imgCapi = nullptr;
 
 private:
-    app::folders::Folders m_folders;
+    platform::folders::Folders m_folders;
     std::unique_ptr<storage::Database> m_db;
     bool m_dbAvailable = false;
     map::unitmap::UnitTable m_units;

@@ -6,6 +6,7 @@
 #include "storage/Numbers.h"
 #include "storage/Text.h"
 #include "storage/Transaction.h"
+#include "units/Units.h"
 
 namespace map::unitdata {
 
@@ -52,10 +53,6 @@ storage::Result queryEstado(storage::Database& db, const std::string& code) {
 
 } // namespace
 
-std::string cityKey(const std::string& cityCode) {
-    return cityCode.size() > 2 ? cityCode.substr(2, 5) : std::string();
-}
-
 Figures parseFigures(const storage::Result& r, const char* population, const char* area, const char* pib) {
     std::string pibText, areaText, populationText;
     if (!r.atEnd()) {
@@ -94,7 +91,7 @@ Panel readUnit(storage::Database& db, int code, Figures& figures) {
         if (!r.atEnd()) {
             p.capital = storage::text::utf8Decode(r.fieldText("nome"));
             // A code too short (or NULL) to hold a city key leaves the key empty: no mayor.
-            const std::string ck = cityKey(r.fieldText("codigo"));
+            const std::string ck = units::cityKey(r.fieldText("codigo"));
             if (!ck.empty()) key = storage::numbers::keyText(ck);
         }
     }

@@ -43,7 +43,4 @@ Figures readFigures(storage::Database& db, int code);
 // Storage and parsing errors propagate.
 Panel readUnit(storage::Database& db, int code, Figures& figures);
 
-// Characters 3 to 7 of a city code: the key of its mayor (empty when too short).
-std::string cityKey(const std::string& cityCode);
-
 } // namespace map::unitdata

@@ -4,47 +4,6 @@
 
 namespace map::unitmap {
 
-namespace {
-
-struct Row {
-    int code, region, baseX, baseY;
-};
-
-// Slot order is also the row order of the editor grid. Row 28 is the Marajó point of slot 5.
-constexpr std::array<Row, kPoints + 1> kRows{{
-    {0, 0, 0, 0},
-    {13, 1, 110, 64},  // AM
-    {14, 1, 104, 16},  // RR
-    {12, 1, 40, 128},  // AC
-    {11, 1, 88, 128},  // RO
-    {15, 1, 218, 58},  // PA
-    {16, 1, 192, 40},  // AP
-    {17, 1, 224, 128}, // TO
-    {51, 3, 160, 176}, // MT
-    {50, 3, 160, 200}, // MS
-    {52, 3, 210, 180}, // GO
-    {21, 2, 252, 65},  // MA
-    {22, 2, 269, 90},  // PI
-    {23, 2, 304, 80},  // CE
-    {24, 2, 320, 91},  // RN
-    {25, 2, 328, 104}, // PB
-    {26, 2, 326, 117}, // PE
-    {27, 2, 321, 128}, // AL
-    {28, 2, 313, 135}, // SE
-    {29, 2, 295, 152}, // BA
-    {31, 4, 256, 200}, // MG
-    {35, 4, 224, 232}, // SP
-    {32, 4, 280, 208}, // ES
-    {33, 4, 255, 230}, // RJ
-    {41, 5, 212, 253}, // PR
-    {42, 5, 207, 271}, // SC
-    {43, 5, 191, 295}, // RS
-    {53, 3, 218, 169}, // DF
-    {0, 0, 206, 48},   // Marajó (slot 5)
-}};
-
-} // namespace
-
 QRgb regionColour(int region) {
     switch (region) {
     case 1: return qRgb(255, 0, 0);
@@ -70,9 +29,10 @@ QPoint scaleBasePoint(int baseX, int baseY) {
 UnitTable UnitTable::build(const QImage& keymap) {
     UnitTable t;
     for (int n = 1; n <= kPoints; ++n) {
-        t.code[n] = kRows[n].code;
-        t.region[n] = kRows[n].region;
-        t.ref[n] = scaleBasePoint(kRows[n].baseX, kRows[n].baseY);
+        const units::Fixed& u = units::fixed()[std::size_t(n)];
+        t.code[n] = u.code;
+        t.region[n] = u.region;
+        t.ref[n] = scaleBasePoint(u.baseX, u.baseY);
         t.key[n] = keymap.valid(t.ref[n]) ? (keymap.pixel(t.ref[n]) | 0xFF000000u) : 0;
     }
     t.baseColour = t.key[6];

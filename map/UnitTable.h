@@ -10,14 +10,16 @@
 #include <QRgb>
 #include <array>
 
+#include "units/Units.h"
+
 namespace map::unitmap {
 
-inline constexpr int kSlots = 27;
-inline constexpr int kPoints = 28;
-inline constexpr int kRegions = 5;
-inline constexpr int kDistritoFederal = 27; // found by position, never painted
-inline constexpr int kPara = 5;             // the slot with a second piece
-inline constexpr int kMarajo = 28;          // the point inside that piece
+using units::kDistritoFederal;
+using units::kMarajo;
+using units::kPara;
+using units::kPoints;
+using units::kRegions;
+using units::kSlots;
 
 // Border colour of every unit outline, (202, 232, 255).
 inline constexpr QRgb kBorder = qRgb(202, 232, 255);

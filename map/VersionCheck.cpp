@@ -1,12 +1,12 @@
 #include "map/VersionCheck.h"
 
-#include "app/Site.h"
+#include "platform/Site.h"
 #include "platform/SettingsStore.h"
 
 namespace map::versioncheck {
 
 QString versionCheckAddress(const std::string& counter) {
-    return QString::fromLatin1(app::site::kAddress) + QString::fromLatin1(kVersionPage) + u'?' +
+    return QString::fromLatin1(platform::site::kAddress) + QString::fromLatin1(kVersionPage) + u'?' +
            QString::fromLatin1(kVersionQuery) +
            QString::fromStdString(counter.empty() ? std::string("0") : counter);
 }

@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "app/Site.h"
+#include "platform/Site.h"
 
 namespace screens::info {
 
@@ -40,7 +40,7 @@ std::array<Line, 9> bodyLines() {
         {225, QStringLiteral("Fonte dos dados: site IBGE e outros (Veja explicações no site).")},
         {246, QStringLiteral("Autor do programa: ") + QString::fromUtf8(kAuthor)},
         {267, QStringLiteral("Contato: através do site.")},
-        {288, QStringLiteral("Site: ") + QString::fromLatin1(app::site::kAddress)},
+        {288, QStringLiteral("Site: ") + QString::fromLatin1(platform::site::kAddress)},
     }};
 }
 

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "app/Folders_Fun.h"
-#include "app/Site.h"
+#include "platform/Folders_Fun.h"
+#include "platform/Site.h"
 #include "assets/Pictures.h"
 #include "platform/Shell.h"
 #include "platform/widgets/Background.h"
@@ -94,8 +94,8 @@ const QImage& TfrmInfo::canvas() const {
 
 void TfrmInfo::lblVelumaClick() {
     // The page "Fontes dos dados", written by the program with the age of the data in use.
-    app::folders::Folders f = app::folders::current();
-    if (f.temp.empty()) f.temp = app::folders::withSeparator(app::folders::tempFolder());
+    platform::folders::Folders f = platform::folders::current();
+    if (f.temp.empty()) f.temp = platform::folders::withSeparator(platform::folders::tempFolder());
     reports::DataState state;
     state.database = !f.dbPath.empty() && QFile::exists(QString::fromStdString(f.dbPath));
     if (state.database)

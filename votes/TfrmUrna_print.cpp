@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QUrl>
 
-#include "app/Folders_Fun.h"
+#include "platform/Folders_Fun.h"
 #include "platform/Shell.h"
 #include "platform/widgets/BusyPointer.h"
 #include "platform/widgets/MessageBox.h"
@@ -70,7 +70,7 @@ void TfrmUrna::cmdImprimirClick() {
         const BusyPointer busy;
         outcome = platform::printer::printOnDefault(title, draw);
         if (outcome != platform::printer::Outcome::Printed)
-            pdf = platform::printer::printToNewPdf(QString::fromStdString(app::folders::tempFolder()),
+            pdf = platform::printer::printToNewPdf(QString::fromStdString(platform::folders::tempFolder()),
                                                    QStringLiteral("Veluma_Lista"), title, draw);
         txtTexto->clear();
     }

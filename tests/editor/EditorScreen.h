@@ -70,7 +70,7 @@ public:
 
     testsupport::DbCopy copy;
     QTemporaryDir temp;
-    app::folders::Folders folders;
+    platform::folders::Folders folders;
     platform::msgbox::Recorder boxes;
     platform::shell::Interceptor shell;
     std::unique_ptr<storage::Database> db;

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "reports/EditorReport.h"
+#include "editor/EditorReport.h"
 #include "reports/HtmlReport.h"
 
 using namespace reports;
@@ -89,7 +89,7 @@ TEST(HtmlReport, EditorReportListsColumns0To7OfEveryRow) {
         g[1][c] = "a" + std::to_string(c);
         g[2][c] = "b" + std::to_string(c);
     }
-    const ListReport r = editorReport(g);
+    const ListReport r = editor::editorReport(g);
     EXPECT_EQ(r.fileName, "Dados_Veluma.html");
     EXPECT_EQ(r.title, "VELUMA -  data:");
     const CellClass classes[] = {CellClass::dados1, CellClass::dados3, CellClass::dados3, CellClass::dados3,

@@ -9,7 +9,7 @@
 #include <QUrl>
 
 #include "editor/GridLoad.h"
-#include "reports/EditorReport.h"
+#include "editor/EditorReport.h"
 #include "reports/SourcesPage.h"
 #include "storage/Database.h"
 #include "tests/support/TestSupport.h"
@@ -58,7 +58,7 @@ TEST(ReportInABrowser, AccentsReadCorrectlyAndEveryUnitIsARow) {
         storage::Database db(copy.path());
         editor::loadGrid(db, grid);
     }
-    const reports::ListReport report = reports::editorReport(grid);
+    const reports::ListReport report = editor::editorReport(grid);
     QTemporaryDir dir;
     ASSERT_TRUE(reports::writeReplacing(dir.path().toStdString() + "/", report.fileName,
                                         reports::document(report, "14/12/2010")));

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/Folders_Fun.h"
+#include "platform/Folders_Fun.h"
 
 namespace {
 
@@ -47,15 +47,15 @@ protected:
 TEST(SpecialFolder, KindsAboveNineLeaveTheValueAndTheTopBitIsIgnored) {
     EnvGuard env("XDG_DATA_HOME", "/tmp/veluma-xdg-probe");
     std::string out = "untouched";
-    app::folders::specialFolder(10, out);
+    platform::folders::specialFolder(10, out);
     EXPECT_EQ(out, "untouched");
-    app::folders::specialFolder(128 + 9, out);
+    platform::folders::specialFolder(128 + 9, out);
     EXPECT_EQ(out, "/tmp/veluma-xdg-probe");
-    app::folders::specialFolder(9, out);
+    platform::folders::specialFolder(9, out);
     EXPECT_EQ(out, "/tmp/veluma-xdg-probe");
-    app::folders::specialFolder(6, out); // favourites: nothing stands for it
+    platform::folders::specialFolder(6, out); // favourites: nothing stands for it
     EXPECT_EQ(out, "");
-    app::folders::specialFolder(2, out);
+    platform::folders::specialFolder(2, out);
     EXPECT_EQ(out, "/");
 }
 
@@ -72,10 +72,10 @@ TEST(SpecialFolder, TemplatesComeFromTheXdgUserFolders) {
     }
     EnvGuard env("XDG_CONFIG_HOME", tmp.filePath("config").toUtf8());
     std::string out = "untouched";
-    app::folders::specialFolder(7, out);
+    platform::folders::specialFolder(7, out);
     EXPECT_EQ(out, "") << "a templates folder that does not exist";
     ASSERT_TRUE(QDir().mkpath(modelos));
-    app::folders::specialFolder(7, out);
+    platform::folders::specialFolder(7, out);
     EXPECT_EQ(out, modelos.toStdString());
 }
 
@@ -94,30 +94,30 @@ TEST(TempFolder, TmpdirWhereItExistsOtherwiseTheSystemsOwn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EnvGuard tmpdir("TMPDIR", c.tmpdir);
-        EXPECT_EQ(app::folders::tempFolder(), c.folder);
+        EXPECT_EQ(platform::folders::tempFolder(), c.folder);
     }
 }
 
 TEST(SeparatorRule, AppendsOnlyWhenMissing) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "/"}, {"/tmp", "/tmp/"}, {"/tmp/", "/tmp/"}, {"a/b", "a/b/"}};
-    for (const auto& [in, out] : cases) EXPECT_EQ(app::folders::withSeparator(in), out) << in;
+    for (const auto& [in, out] : cases) EXPECT_EQ(platform::folders::withSeparator(in), out) << in;
 }
 
 TEST_F(FoldersTest, ForceDirectoriesCreatesEveryMissingParent) {
     const std::string deep = str(tmp.path()) + "/a/b/c/";
-    EXPECT_TRUE(app::folders::forceDirectories(deep));
+    EXPECT_TRUE(platform::folders::forceDirectories(deep));
     EXPECT_TRUE(QDir(QString::fromStdString(deep)).exists());
-    EXPECT_TRUE(app::folders::forceDirectories(deep)); // already there
+    EXPECT_TRUE(platform::folders::forceDirectories(deep)); // already there
     QFile file(tmp.path() + "/plain");
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    EXPECT_FALSE(app::folders::forceDirectories(str(tmp.path()) + "/plain/sub/"));
+    EXPECT_FALSE(platform::folders::forceDirectories(str(tmp.path()) + "/plain/sub/"));
 }
 
 TEST_F(FoldersTest, WritableProgramFolderIsTheDataFolder) {
     EnvGuard env("XDG_DATA_HOME", QByteArray::fromStdString(dataHome));
-    const app::folders::Folders f = app::folders::setUp("Veluma", program, notice);
+    const platform::folders::Folders f = platform::folders::setUp("Veluma", program, notice);
     EXPECT_EQ(f.program, program + "/");
     EXPECT_EQ(f.data, program + "/");
     EXPECT_EQ(f.dbPath, program + "/veluma.db");
@@ -135,7 +135,7 @@ TEST_F(FoldersTest, SecondStartEmptiesAndRewritesTheTestFile) {
     ASSERT_TRUE(x.open(QIODevice::WriteOnly));
     x.write("a much longer earlier content");
     x.close();
-    app::folders::setUp("Veluma", program, notice);
+    platform::folders::setUp("Veluma", program, notice);
     EXPECT_EQ(x.size(), 1);
 }
 
@@ -143,7 +143,7 @@ TEST_F(FoldersTest, UnwritableProgramFolderFallsBackToApplicationData) {
     EnvGuard env("XDG_DATA_HOME", QByteArray::fromStdString(dataHome));
     // A folder named x.dat cannot be opened as the test file, even by root.
     QDir().mkpath(QString::fromStdString(program + "/x.dat"));
-    const app::folders::Folders f = app::folders::setUp("Veluma", program, notice);
+    const platform::folders::Folders f = platform::folders::setUp("Veluma", program, notice);
     EXPECT_EQ(f.data, dataHome + "/Narv/Veluma/");
     EXPECT_EQ(f.dbPath, dataHome + "/Narv/Veluma/veluma.db");
     EXPECT_TRUE(QDir(QString::fromStdString(f.appData)).exists());
@@ -156,7 +156,7 @@ TEST_F(FoldersTest, UncreatableApplicationDataFolderIsReportedAndStartGoesOn) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     EnvGuard env("XDG_DATA_HOME", QByteArray::fromStdString(dataHome + "/below-a-file"));
-    const app::folders::Folders f = app::folders::setUp("Veluma", program, notice);
+    const platform::folders::Folders f = platform::folders::setUp("Veluma", program, notice);
     ASSERT_EQ(g_notices.size(), 1u);
     EXPECT_EQ(g_notices[0], "Não é possivel salvar em Dados da Aplicação");
     EXPECT_EQ(f.data, program + "/"); // the data-folder test still ran

@@ -6,11 +6,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/FirstRun.h"
+#include "platform/FirstRun.h"
 
 namespace {
 
-using app::firstrun::Outcome;
+using platform::firstrun::Outcome;
 
 std::string str(const QString& s) {
     return s.toStdString();
@@ -60,13 +60,13 @@ TEST(PristinePath, LiesInTheShareFolderBesideTheExecutablesFolder) {
         {"/home/zé silva/.local/bin/", "/home/zé silva/.local/share/veluma/veluma.db"},
     };
     for (const auto& [program, want] : cases)
-        EXPECT_EQ(app::firstrun::pristinePath(program), want) << program;
+        EXPECT_EQ(platform::firstrun::pristinePath(program), want) << program;
 }
 
 TEST_F(FirstRunTest, CopiesThePristineDatabaseWholeAndLeavesNoTemporaryFile) {
     const QByteArray bytes = pattern(200 * 1024 + 17);
     writeFile(pristine, bytes);
-    const auto r = app::firstrun::copyWhenMissing(str(pristine), str(target));
+    const auto r = platform::firstrun::copyWhenMissing(str(pristine), str(target));
     EXPECT_EQ(r.outcome, Outcome::Copied);
     EXPECT_TRUE(r.message.empty());
     EXPECT_EQ(readFile(target), bytes);
@@ -78,7 +78,7 @@ TEST_F(FirstRunTest, NeverReplacesADatabaseAlreadyInTheDataFolder) {
     writeFile(pristine, pattern(4096));
     for (const QByteArray& mine : {QByteArray("my own data"), QByteArray()}) {
         writeFile(target, mine);
-        const auto r = app::firstrun::copyWhenMissing(str(pristine), str(target));
+        const auto r = platform::firstrun::copyWhenMissing(str(pristine), str(target));
         EXPECT_EQ(r.outcome, Outcome::AlreadyThere);
         EXPECT_EQ(readFile(target), mine);
         EXPECT_EQ(entries(data), QStringList{"veluma.db"});
@@ -92,7 +92,7 @@ TEST_F(FirstRunTest, WithoutAPristineFileNothingIsCreated) {
     // Missing, under a name that is a file, and a folder in its place.
     for (const QString& from : {pristine, plain + "/veluma.db", tmp.path() + "/folder.db"}) {
         SCOPED_TRACE(str(from));
-        const auto r = app::firstrun::copyWhenMissing(str(from), str(target));
+        const auto r = platform::firstrun::copyWhenMissing(str(from), str(target));
         EXPECT_EQ(r.outcome, Outcome::NoPristine);
         EXPECT_TRUE(r.message.empty());
         EXPECT_TRUE(entries(data).isEmpty());
@@ -104,7 +104,7 @@ TEST_F(FirstRunTest, AFailedCopySaysWhereAndLeavesNothing) {
     const QString plain = tmp.path() + "/plain";
     writeFile(plain, "x");
     const std::string unreachable = str(plain) + "/veluma.db"; // its folder is a file
-    const auto r = app::firstrun::copyWhenMissing(str(pristine), unreachable);
+    const auto r = platform::firstrun::copyWhenMissing(str(pristine), unreachable);
     EXPECT_EQ(r.outcome, Outcome::Failed);
     EXPECT_EQ(r.message.rfind("Não foi possível copiar o banco de dados \"" + str(pristine) + "\" para \"" +
                                   unreachable + "\".\n",
@@ -118,16 +118,16 @@ TEST_F(FirstRunTest, AFailedCopySaysWhereAndLeavesNothing) {
 
 TEST_F(FirstRunTest, TheProgramsFoldersNameBothEnds) {
     writeFile(pristine, pattern(1000));
-    app::folders::Folders f;
+    platform::folders::Folders f;
     f.program = str(tmp.path()) + "/bin/";
     f.data = str(data) + "/";
     f.dbPath = str(target);
-    EXPECT_EQ(app::firstrun::provideDatabase(f), "");
+    EXPECT_EQ(platform::firstrun::provideDatabase(f), "");
     EXPECT_EQ(readFile(target), pattern(1000));
-    EXPECT_EQ(app::firstrun::provideDatabase(f), ""); // second start: already there
+    EXPECT_EQ(platform::firstrun::provideDatabase(f), ""); // second start: already there
 
     f.dbPath = str(tmp.path()) + "/share/veluma/veluma.db/veluma.db"; // a file where a folder should be
-    EXPECT_NE(app::firstrun::provideDatabase(f).find("Não foi possível copiar"), std::string::npos);
+    EXPECT_NE(platform::firstrun::provideDatabase(f).find("Não foi possível copiar"), std::string::npos);
 }
 
 } // namespace

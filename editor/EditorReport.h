@@ -5,12 +5,12 @@
 #include "editor/Grid.h"
 #include "reports/HtmlReport.h"
 
-namespace reports {
+namespace editor {
 
 inline constexpr const char* kEditorReportFile = "Dados_Veluma.html";
 inline constexpr const char* kEditorReportTitle = "VELUMA -  data:";
 
 // Grid columns 0 to 7 with their header texts from row 0; rows 1 to the last.
-ListReport editorReport(const editor::Grid& grid);
+reports::ListReport editorReport(const Grid& grid);
 
-} // namespace reports
+} // namespace editor

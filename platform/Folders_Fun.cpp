@@ -1,11 +1,11 @@
-#include "app/Folders_Fun.h"
+#include "platform/Folders_Fun.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
 
-namespace app::folders {
+namespace platform::folders {
 
 namespace {
 
@@ -92,4 +92,4 @@ const Folders& current() { return g_current; }
 
 void setCurrent(const Folders& f) { g_current = f; }
 
-} // namespace app::folders
+} // namespace platform::folders

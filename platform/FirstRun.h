@@ -10,9 +10,9 @@
 
 #include <string>
 
-#include "app/Folders_Fun.h"
+#include "platform/Folders_Fun.h"
 
-namespace app::firstrun {
+namespace platform::firstrun {
 
 // Where an installed copy keeps its pristine database, for the executable's
 // folder `programFolder` (ending with '/'): <programFolder>../share/veluma/veluma.db,
@@ -41,6 +41,6 @@ Result copyWhenMissing(const std::string& pristine, const std::string& target);
 // The copy for the program's folders: the pristine database of the program
 // folder into the database path. Returns the text to show the user when the copy
 // failed, and empty text otherwise.
-std::string provideDatabase(const app::folders::Folders& folders);
+std::string provideDatabase(const platform::folders::Folders& folders);
 
-} // namespace app::firstrun
+} // namespace platform::firstrun

@@ -1,4 +1,4 @@
-#include "app/FirstRun.h"
+#include "platform/FirstRun.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace app::firstrun {
+namespace platform::firstrun {
 
 namespace {
 
@@ -118,9 +118,9 @@ Result copyWhenMissing(const std::string& pristine, const std::string& target) {
     return failure(pristine, target, error);
 }
 
-std::string provideDatabase(const app::folders::Folders& folders) {
+std::string provideDatabase(const platform::folders::Folders& folders) {
     const Result r = copyWhenMissing(pristinePath(folders.program), folders.dbPath);
     return r.outcome == Outcome::Failed ? r.message : std::string();
 }
 
-} // namespace app::firstrun
+} // namespace platform::firstrun

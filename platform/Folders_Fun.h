@@ -18,7 +18,7 @@
 #include <functional>
 #include <string>
 
-namespace app::folders {
+namespace platform::folders {
 
 inline constexpr const char* kProductName = "Veluma";
 inline constexpr const char* kCannotSave = "Não é possivel salvar em Dados da Aplicação";
@@ -53,4 +53,4 @@ Folders setUp(const std::string& productName, const std::string& programFolder,
 const Folders& current();
 void setCurrent(const Folders& f);
 
-} // namespace app::folders
+} // namespace platform::folders

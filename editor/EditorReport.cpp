@@ -1,12 +1,13 @@
-#include "reports/EditorReport.h"
+#include "editor/EditorReport.h"
 
-namespace reports {
+namespace editor {
 
-ListReport editorReport(const editor::Grid& grid) {
+reports::ListReport editorReport(const Grid& grid) {
+    using reports::CellClass;
     constexpr CellClass kClasses[] = {CellClass::dados1, CellClass::dados3, CellClass::dados3, CellClass::dados3,
                                       CellClass::dados1, CellClass::dados1, CellClass::dados1, CellClass::dados1};
     constexpr std::size_t kShown = std::size(kClasses);
-    ListReport r;
+    reports::ListReport r;
     r.fileName = kEditorReportFile;
     r.title = kEditorReportTitle;
     for (std::size_t c = 0; c < kShown; ++c)
@@ -16,4 +17,4 @@ ListReport editorReport(const editor::Grid& grid) {
     return r;
 }
 
-} // namespace reports
+} // namespace editor

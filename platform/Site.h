@@ -2,8 +2,8 @@
 // The program's page on the web. A reserved example domain, so no third party
 // receives a request.
 
-namespace app::site {
+namespace platform::site {
 
 inline constexpr char kAddress[] = "https://www.example.com/veluma";
 
-} // namespace app::site
+} // namespace platform::site
