@@ -46,7 +46,8 @@ using Connection = std::unique_ptr<sqlite3, ConnectionDeleter>;
 [[noreturn]] void raise(sqlite3* db, const char* base, const std::string& sql) {
     const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
     if (db && sqlite3_errcode(db) != SQLITE_OK)
-        throw Error(std::string(base) + " \"" + sql + "\" : " + sqlite3_errmsg(db), file ? file : "");
+        throw Error(std::string(base) + " \"" + sql + "\" : " + sqlite3_errmsg(db), file ? file : "",
+                    sqlite3_extended_errcode(db));
     throw Error(base, file ? file : "");
 }
 
@@ -171,8 +172,10 @@ Database::Database(const std::string& path) {
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     Connection db(raw);
     if (rc != SQLITE_OK) {
-        if (db) throw Error("Failed to open database \"" + path + "\" : " + sqlite3_errmsg(db.get()), path);
-        throw Error("Failed to open database \"" + path + "\" : unknown error", path);
+        if (db)
+            throw Error("Failed to open database \"" + path + "\" : " + sqlite3_errmsg(db.get()), path,
+                        sqlite3_extended_errcode(db.get()));
+        throw Error("Failed to open database \"" + path + "\" : unknown error", path, rc);
     }
     // The program's statements quote some string constants in double quotes ("C",
     // "OPCOES"); SQLite accepts that only through its legacy fallback, which a build
@@ -209,7 +212,10 @@ Result Database::query(const std::string& sql, const Params& params) {
         row.reserve(static_cast<std::size_t>(columns));
         for (int c = 0; c < columns; ++c) row.push_back(cell(st.get(), c, r.m_kinds[static_cast<std::size_t>(c)]));
     }
-    if (rc == SQLITE_BUSY) throw Error("Could not prepare SQL statement");
+    if (rc == SQLITE_BUSY) {
+        const char* file = sqlite3_db_filename(m_db, "main");
+        throw Error("Could not prepare SQL statement", file ? file : "", sqlite3_extended_errcode(m_db));
+    }
     if (rc != SQLITE_DONE) raise(m_db, "Could not retrieve data", sql);
     return r;
 }

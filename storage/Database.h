@@ -1,8 +1,9 @@
 #pragma once
 // Storage layer: a thin RAII layer over the SQLite 3 C API.
 //
-// Every failure throws storage::Error whose what() is the exact text the
-// program shows to the user (see Database.cpp for the list). Queries load
+// Every failure throws storage::Error whose what() is the layer's text (see
+// Database.cpp for the list), shown to the user behind a Portuguese sentence
+// (ErrorText.h), and which carries SQLite's result code. Queries load
 // their whole result before returning, so a Result holds no statement and
 // no lock on the file.
 
@@ -21,13 +22,20 @@ namespace storage {
 
 class Error : public std::runtime_error {
 public:
-    explicit Error(const std::string& text, std::string file = {})
-        : std::runtime_error(text), m_file(std::move(file)) {}
+    // `code`: SQLite's extended result code (its low byte is the primary code);
+    // 0 for the layer's own errors (a field not found, a transaction already open).
+    explicit Error(const std::string& text, std::string file = {}, int code = 0)
+        : std::runtime_error(text), m_file(std::move(file)), m_code(code) {}
     // The database file the error concerns; empty where it is not known.
     const std::string& file() const { return m_file; }
+    // SQLite's primary result code (SQLITE_BUSY, SQLITE_READONLY, SQLITE_FULL, ...), or 0.
+    int code() const { return m_code & 0xFF; }
+    // SQLite's extended result code (SQLITE_BUSY_SNAPSHOT, SQLITE_READONLY_DBMOVED, ...), or 0.
+    int extendedCode() const { return m_code; }
 
 private:
     std::string m_file;
+    int m_code = 0;
 };
 
 // A value bound to a '?' parameter. Values are always bound, never spliced into SQL.
