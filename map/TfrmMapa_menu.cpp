@@ -62,13 +62,8 @@ void TfrmMapa::createMenu() {
         btn->setGeometry(5, b.top, 31, 31);
         btn->setToolTip(QString::fromUtf8(b.hint));
         *b.button = btn;
-        if (b.click) {
-            const auto click = b.click;
-            connect(btn, &QAbstractButton::clicked, this, [this, click] { guarded(this, [&] { (this->*click)(); }); });
-        } else {
-            // The vote list, the editor and the information screen come with their own screens.
-            btn->setEnabled(false);
-        }
+        const auto click = b.click;
+        connect(btn, &QAbstractButton::clicked, this, [this, click] { guarded(this, [&] { (this->*click)(); }); });
     }
     pnlMenu2->hide();
 }
