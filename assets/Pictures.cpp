@@ -23,7 +23,8 @@ QImage rawPicture(const QString& resource, bool share = false) {
     const QByteArray bytes = res.uncompressedData();
     constexpr qsizetype kHeader = 16;
     const bool indexed = bytes.startsWith("KI08");
-    if (bytes.size() < kHeader || !(bytes.startsWith("KM32") || bytes.startsWith("KA32") || indexed)) return {};
+    if (bytes.size() < kHeader || !(bytes.startsWith("KM32") || bytes.startsWith("KA32") || indexed))
+        return {};
     std::int32_t size[3];
     std::memcpy(size, bytes.constData() + 4, sizeof size);
     const std::int32_t width = size[0], height = size[1], lineBytes = size[2];
@@ -51,7 +52,8 @@ QImage rawPicture(const QString& resource, bool share = false) {
         return QImage(reinterpret_cast<const uchar*>(src), width, height, lineBytes, format);
     QImage img(width, height, format);
     if (img.isNull()) return {};
-    for (int y = 0; y < height; ++y, src += lineBytes) std::memcpy(img.scanLine(y), src, std::size_t(lineBytes));
+    for (int y = 0; y < height; ++y, src += lineBytes)
+        std::memcpy(img.scanLine(y), src, std::size_t(lineBytes));
     return img;
 }
 
@@ -86,7 +88,9 @@ QImage load(const char* name, QSize size) {
     return img;
 }
 
-QImage title() { return load("titulo.png", QSize(215, 32)); }
+QImage title() {
+    return load("titulo.png", QSize(215, 32));
+}
 
 QImage splash() {
     QImage img = rawPicture(QStringLiteral(":/abertura.raw"), true);

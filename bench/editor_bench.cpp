@@ -14,17 +14,19 @@
 #include <variant>
 #include <vector>
 
+#include "BenchSupport.h"
+#include "editor/EditorReport.h"
 #include "editor/Figures.h"
 #include "editor/GridLoad.h"
 #include "editor/GridSave.h"
-#include "BenchSupport.h"
-#include "editor/EditorReport.h"
 #include "storage/Database.h"
 #include "storage/Text.h"
 
 namespace {
 
-const std::string& databasePath() { return benchsupport::sharedDatabaseCopy(); }
+const std::string& databasePath() {
+    return benchsupport::sharedDatabaseCopy();
+}
 
 // The grid as the editor shows it, in the Brazilian format.
 const editor::Grid& loadedGrid() {
@@ -87,18 +89,21 @@ std::size_t loadBare(Bare& b) {
     for (int slot = 1; slot < editor::kRows; ++slot) {
         const std::string c = std::to_string(editor::slotCodes()[slot]);
         n += b.first("select * from ESTADO where codigo_estado=" + c, "pib").size();
-        const std::string city =
-            b.first("select nome,codigo from CIDADE where codigo_estado=" + c + " and importancia=\"C\"", "codigo");
+        const std::string city = b.first(
+            "select nome,codigo from CIDADE where codigo_estado=" + c + " and importancia=\"C\"", "codigo");
         std::string party = b.first(
             "select codigo_partido,nome,codigo from POLITICO where codigo_cargo=2 and codigo_estado=" + c,
             "codigo_partido");
-        n += b.first("select sigla,nome from PARTIDO where codigo=" + (party.empty() ? "0" : party), "sigla").size();
+        n += b.first("select sigla,nome from PARTIDO where codigo=" + (party.empty() ? "0" : party), "sigla")
+                 .size();
         party.clear();
         if (city.size() > 2)
-            party = b.first("select codigo_partido,nome,codigo from POLITICO where codigo_cargo=3 and codigo_cidade=" +
-                                std::to_string(std::stoi(city.substr(2, 5))),
-                            "codigo_partido");
-        n += b.first("select sigla,nome from PARTIDO where codigo=" + (party.empty() ? "0" : party), "sigla").size();
+            party = b.first(
+                "select codigo_partido,nome,codigo from POLITICO where codigo_cargo=3 and codigo_cidade=" +
+                    std::to_string(std::stoi(city.substr(2, 5))),
+                "codigo_partido");
+        n += b.first("select sigla,nome from PARTIDO where codigo=" + (party.empty() ? "0" : party), "sigla")
+                 .size();
     }
     return n;
 }
@@ -136,14 +141,15 @@ std::vector<RowValues> boundValues(const editor::Grid& g) {
                 if (c == ',') c = '.';
             return s;
         };
-        out.push_back({editor::roundedParam(std::stod(dotted(r[editor::kPib])) * 1000),
-                       *editor::decimalParam(dotted(r[editor::kPopulacao])),
-                       *editor::decimalParam(dotted(r[editor::kArea])),
-                       r[editor::kSigla],
-                       {std::stoll(r[editor::kChaveGovernador]), storage::text::utf8Encode(r[editor::kGovernador]),
-                        storage::text::utf8Encode(r[editor::kPartidoGovernador])},
-                       {std::stoll(r[editor::kChavePrefeito]), storage::text::utf8Encode(r[editor::kPrefeito]),
-                        storage::text::utf8Encode(r[editor::kPartidoPrefeito])}});
+        out.push_back(
+            {editor::roundedParam(std::stod(dotted(r[editor::kPib])) * 1000),
+             *editor::decimalParam(dotted(r[editor::kPopulacao])),
+             *editor::decimalParam(dotted(r[editor::kArea])),
+             r[editor::kSigla],
+             {std::stoll(r[editor::kChaveGovernador]), storage::text::utf8Encode(r[editor::kGovernador]),
+              storage::text::utf8Encode(r[editor::kPartidoGovernador])},
+             {std::stoll(r[editor::kChavePrefeito]), storage::text::utf8Encode(r[editor::kPrefeito]),
+              storage::text::utf8Encode(r[editor::kPartidoPrefeito])}});
     }
     return out;
 }
@@ -188,17 +194,20 @@ void BM_EditorLoad_Layer(benchmark::State& state) {
 
 void BM_EditorLoad_Bare(benchmark::State& state) {
     Bare b(databasePath());
-    for (auto _ : state) benchmark::DoNotOptimize(loadBare(b));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loadBare(b));
 }
 
 void BM_EditorSave_Layer(benchmark::State& state) {
     const editor::Grid& g = loadedGrid();
-    for (auto _ : state) editor::saveGrid(databasePath(), g);
+    for (auto _ : state)
+        editor::saveGrid(databasePath(), g);
 }
 
 void BM_EditorSave_Bare(benchmark::State& state) {
     const std::vector<RowValues> rows = boundValues(loadedGrid());
-    for (auto _ : state) saveBare(databasePath(), rows);
+    for (auto _ : state)
+        saveBare(databasePath(), rows);
 }
 
 void BM_EditorReportDocument(benchmark::State& state) {

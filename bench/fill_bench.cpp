@@ -41,7 +41,8 @@ void BM_Floor_WriteEveryPixel(benchmark::State& state) {
     for (auto _ : state) {
         for (int y = 0; y < height; ++y) {
             auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < width; ++x) line[x] = kBase;
+            for (int x = 0; x < width; ++x)
+                line[x] = kBase;
         }
         benchmark::DoNotOptimize(img.constBits());
         benchmark::ClobberMemory();
@@ -52,9 +53,11 @@ BENCHMARK(BM_Floor_WriteEveryPixel);
 void BM_HighlightClearing_Cached(benchmark::State& state) {
     QImage img = keyMap();
     platform::RegionFiller filler(img, kBorder);
-    for (const QPoint& p : fillPoints()) filler.fill(img, p, kBase, platform::BrushStyle::Solid); // warm the cache
+    for (const QPoint& p : fillPoints())
+        filler.fill(img, p, kBase, platform::BrushStyle::Solid); // warm the cache
     for (auto _ : state) {
-        for (const QPoint& p : fillPoints()) filler.fill(img, p, kBase, platform::BrushStyle::Solid);
+        for (const QPoint& p : fillPoints())
+            filler.fill(img, p, kBase, platform::BrushStyle::Solid);
         benchmark::DoNotOptimize(img.constBits());
         benchmark::ClobberMemory();
     }
@@ -64,14 +67,16 @@ BENCHMARK(BM_HighlightClearing_Cached);
 void BM_HighlightClearing_OneOff(benchmark::State& state) {
     QImage img = keyMap();
     for (auto _ : state) {
-        for (const QPoint& p : fillPoints()) platform::floodFill(img, p, kBorder, kBase, platform::BrushStyle::Solid);
+        for (const QPoint& p : fillPoints())
+            platform::floodFill(img, p, kBorder, kBase, platform::BrushStyle::Solid);
         benchmark::DoNotOptimize(img.constBits());
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_HighlightClearing_OneOff);
 
-// One unit's flash without the pauses: a hatched fill, then a solid one (Bahia, the largest region of the north-east).
+// One unit's flash without the pauses: a hatched fill, then a solid one (Bahia, the largest region of the
+// north-east).
 constexpr QPoint kUnit{537, 282};
 
 void BM_UnitFlash_Cached(benchmark::State& state) {

@@ -30,14 +30,17 @@ constexpr int kMG = 20;
 constexpr int kSP = 21;
 
 // The unit picked after `slot` when São Paulo and Minas Gerais take turns.
-int otherUnit(int slot) { return slot == kSP ? kMG : kSP; }
+int otherUnit(int slot) {
+    return slot == kSP ? kMG : kSP;
+}
 
 // A map screen on a temporary copy of the shipped database, shown offscreen, in
 // hover mode with the flash pauses off and message boxes recorded.
 class MapScreen {
 public:
     MapScreen() {
-        if (benchsupport::copyShippedDatabase(m_dir).empty()) throw std::runtime_error("cannot copy the shipped database");
+        if (benchsupport::copyShippedDatabase(m_dir).empty())
+            throw std::runtime_error("cannot copy the shipped database");
         frm = std::make_unique<TfrmMapa>(m_dir.path().toStdString() + "/");
         frm->flashPauseMs = 0;
         frm->setGeometry(0, 0, 1280, 800);
@@ -85,7 +88,8 @@ std::unique_ptr<MapScreen> repeatOnScreen(benchmark::State& state, Operation ope
     auto s = readyScreen(state);
     if (!s) return s;
     TfrmMapa& frm = *s->frm;
-    for (auto _ : state) operation(frm);
+    for (auto _ : state)
+        operation(frm);
     return s;
 }
 
@@ -97,11 +101,14 @@ void BM_Map_HitTest(benchmark::State& state) {
     // A grid over the whole map (units, borders, background) plus every reference point.
     std::vector<QPoint> points;
     for (int y = 0; y < keymap.height(); y += 7)
-        for (int x = 0; x < keymap.width(); x += 7) points.emplace_back(x, y);
-    for (int n = 1; n <= map::unitmap::kPoints; ++n) points.push_back(t.ref[n]);
+        for (int x = 0; x < keymap.width(); x += 7)
+            points.emplace_back(x, y);
+    for (int n = 1; n <= map::unitmap::kPoints; ++n)
+        points.push_back(t.ref[n]);
     for (auto _ : state) {
         int hits = 0;
-        for (const QPoint& p : points) hits += map::unitmap::hitTest(t, keymap, p, 1.0f);
+        for (const QPoint& p : points)
+            hits += map::unitmap::hitTest(t, keymap, p, 1.0f);
         benchmark::DoNotOptimize(hits);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(points.size()));
@@ -184,7 +191,8 @@ void BM_Map_OptionsLoad(benchmark::State& state) {
     const auto s = readyScreen(state);
     if (!s) return;
     s->frm->optionsSave();
-    for (auto _ : state) benchmark::DoNotOptimize(s->frm->optionsLoad());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s->frm->optionsLoad());
 }
 BENCHMARK(BM_Map_OptionsLoad);
 

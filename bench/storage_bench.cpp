@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 2> kSettings = {"PRAGMA SYNCHRONOUS=NORMAL;", "PRAGMA temp_store = MEMORY;"};
+constexpr std::array<const char*, 2> kSettings = {"PRAGMA SYNCHRONOUS=NORMAL;",
+                                                  "PRAGMA temp_store = MEMORY;"};
 
 constexpr std::array<const char*, 6> kUnitPick = {
     "select * from ESTADO where codigo_estado=35",
@@ -33,17 +34,21 @@ constexpr std::array<const char*, 6> kUnitPick = {
 const std::string& databasePath() {
     static const std::string path = [] {
         const std::string s = benchsupport::sharedDatabaseCopy();
-        testsupport::execSql(s,
-                "insert into ESTADO select 35,'SP','S\xC3\xA3o Paulo',44411238,248219.485,2719751231000"
-                "  where not exists(select 1 from ESTADO where codigo_estado=35);"
-                "insert into CIDADE select 3550308,'S\xC3\xA3o Paulo',35,'C'"
-                "  where not exists(select 1 from CIDADE where codigo_estado=35 and importancia='C');"
-                "insert into PARTIDO select 10,'REPUBLICANOS','Republicanos' where not exists(select 1 from PARTIDO where codigo=10);"
-                "insert into PARTIDO select 55,'PSD','Partido Social Democr\xC3\xA1tico' where not exists(select 1 from PARTIDO where codigo=55);"
-                "insert into POLITICO(nome,codigo_partido,codigo_cargo,codigo_estado) select 'Governador',10,2,35"
-                "  where not exists(select 1 from POLITICO where codigo_cargo=2 and codigo_estado=35);"
-                "insert into POLITICO(nome,codigo_partido,codigo_cargo,codigo_estado,codigo_cidade) select 'Prefeito',55,3,35,50308"
-                "  where not exists(select 1 from POLITICO where codigo_cargo=3 and codigo_cidade=50308);");
+        testsupport::execSql(
+            s,
+            "insert into ESTADO select 35,'SP','S\xC3\xA3o Paulo',44411238,248219.485,2719751231000"
+            "  where not exists(select 1 from ESTADO where codigo_estado=35);"
+            "insert into CIDADE select 3550308,'S\xC3\xA3o Paulo',35,'C'"
+            "  where not exists(select 1 from CIDADE where codigo_estado=35 and importancia='C');"
+            "insert into PARTIDO select 10,'REPUBLICANOS','Republicanos' where not exists(select 1 from "
+            "PARTIDO where codigo=10);"
+            "insert into PARTIDO select 55,'PSD','Partido Social Democr\xC3\xA1tico' where not exists(select "
+            "1 from PARTIDO where codigo=55);"
+            "insert into POLITICO(nome,codigo_partido,codigo_cargo,codigo_estado) select 'Governador',10,2,35"
+            "  where not exists(select 1 from POLITICO where codigo_cargo=2 and codigo_estado=35);"
+            "insert into POLITICO(nome,codigo_partido,codigo_cargo,codigo_estado,codigo_cidade) select "
+            "'Prefeito',55,3,35,50308"
+            "  where not exists(select 1 from POLITICO where codigo_cargo=3 and codigo_cidade=50308);");
         return s;
     }();
     return path;
@@ -54,7 +59,8 @@ std::size_t readLayer(storage::Database& db) {
     for (const char* sql : kUnitPick) {
         storage::Result r = db.query(sql);
         for (; !r.atEnd(); r.next())
-            for (int c = 0; c < r.columnCount(); ++c) bytes += r.fieldText(c).size();
+            for (int c = 0; c < r.columnCount(); ++c)
+                bytes += r.fieldText(c).size();
     }
     return bytes;
 }
@@ -63,7 +69,8 @@ std::size_t readBare(sqlite3* db) {
     std::size_t bytes = 0;
     for (const char* sql : kUnitPick) {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
         while (sqlite3_step(st) == SQLITE_ROW) {
             const int n = sqlite3_column_count(st);
             for (int c = 0; c < n; ++c) {
@@ -110,12 +117,14 @@ void BM_StorageOpen_Bare(benchmark::State& state) {
 
 void BM_StorageUnitPick_Layer(benchmark::State& state) {
     storage::Database db(databasePath());
-    for (auto _ : state) benchmark::DoNotOptimize(readLayer(db));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readLayer(db));
 }
 
 void BM_StorageUnitPick_Bare(benchmark::State& state) {
     sqlite3* db = openBare(databasePath());
-    for (auto _ : state) benchmark::DoNotOptimize(readBare(db));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readBare(db));
     sqlite3_close(db);
 }
 

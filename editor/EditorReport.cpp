@@ -4,8 +4,9 @@ namespace editor {
 
 reports::ListReport editorReport(const Grid& grid) {
     using reports::CellClass;
-    constexpr CellClass kClasses[] = {CellClass::dados1, CellClass::dados3, CellClass::dados3, CellClass::dados3,
-                                      CellClass::dados1, CellClass::dados1, CellClass::dados1, CellClass::dados1};
+    constexpr CellClass kClasses[] = {CellClass::dados1, CellClass::dados3, CellClass::dados3,
+                                      CellClass::dados3, CellClass::dados1, CellClass::dados1,
+                                      CellClass::dados1, CellClass::dados1};
     constexpr std::size_t kShown = std::size(kClasses);
     reports::ListReport r;
     r.fileName = kEditorReportFile;

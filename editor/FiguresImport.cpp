@@ -15,26 +15,31 @@ namespace {
 std::string readWhole(const std::string& path) {
     QFile f(QString::fromStdString(path));
     if (!f.exists())
-        throw ImportError("O arquivo \"" + path + "\" não foi encontrado: é nele que o programa procura os números "
+        throw ImportError("O arquivo \"" + path +
+                          "\" não foi encontrado: é nele que o programa procura os números "
                           "dos estados. Nada foi importado.");
     if (!f.open(QIODevice::ReadOnly))
-        throw ImportError("Não foi possível ler o arquivo \"" + path + "\": " + f.errorString().toStdString() +
-                          ". Nada foi importado.");
+        throw ImportError("Não foi possível ler o arquivo \"" + path +
+                          "\": " + f.errorString().toStdString() + ". Nada foi importado.");
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        throw ImportError("Não foi possível ler o arquivo \"" + path + "\": " + f.errorString().toStdString() +
-                          ". Nada foi importado.");
+        throw ImportError("Não foi possível ler o arquivo \"" + path +
+                          "\": " + f.errorString().toStdString() + ". Nada foi importado.");
     // A spreadsheet's "CSV UTF-8" starts with a byte-order mark, which is no part of the first sigla.
     return bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3).toStdString() : bytes.toStdString();
 }
 
-std::string lineRef(std::size_t n) { return "A linha " + std::to_string(n) + " do arquivo " + kFiguresFile; }
+std::string lineRef(std::size_t n) {
+    return "A linha " + std::to_string(n) + " do arquivo " + kFiguresFile;
+}
 
 // Field `at` of the line, its commas read as decimal points.
-storage::Param number(const std::vector<std::string>& fields, std::size_t at, std::size_t line, const char* what) {
+storage::Param number(const std::vector<std::string>& fields, std::size_t at, std::size_t line,
+                      const char* what) {
     const std::optional<storage::Param> p = decimalParam(replaced(fields[at], ',', '.'));
     if (!p)
-        throw ImportError(lineRef(line) + " traz " + what + " \"" + storage::text::toWidget(fields[at]).toStdString() +
+        throw ImportError(lineRef(line) + " traz " + what + " \"" +
+                          storage::text::toWidget(fields[at]).toStdString() +
                           "\", que não é um número. Nada foi importado.");
     return *p;
 }

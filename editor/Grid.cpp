@@ -24,14 +24,16 @@ const std::array<ColumnLayout, kColumns>& columnLayout() {
 
 Row headerRow() {
     Row r;
-    for (int c = 0; c < kColumns; ++c) r[c] = storage::text::utf8Decode(columnLayout()[c].header);
+    for (int c = 0; c < kColumns; ++c)
+        r[c] = storage::text::utf8Decode(columnLayout()[c].header);
     return r;
 }
 
 const std::array<int, kRows>& slotCodes() {
     static const std::array<int, kRows> codes = [] {
         std::array<int, kRows> c{};
-        for (int slot = 1; slot < kRows; ++slot) c[std::size_t(slot)] = units::fixed()[std::size_t(slot)].code;
+        for (int slot = 1; slot < kRows; ++slot)
+            c[std::size_t(slot)] = units::fixed()[std::size_t(slot)].code;
         return c;
     }();
     return codes;

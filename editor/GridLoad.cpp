@@ -29,7 +29,8 @@ Holder readHolder(storage::Database& db, const std::string& sql) {
 }
 
 std::string readSigla(storage::Database& db, const std::string& party) {
-    const storage::Result r = db.query("select sigla,nome from PARTIDO where codigo=" + storage::numbers::keyText(party));
+    const storage::Result r =
+        db.query("select sigla,nome from PARTIDO where codigo=" + storage::numbers::keyText(party));
     return r.atEnd() ? std::string() : utf8Decode(r.fieldText("sigla"));
 }
 
@@ -67,23 +68,25 @@ void loadRow(storage::Database& db, int code, Grid& grid) {
         if (!r.atEnd()) city = units::cityKey(r.fieldText("codigo"));
     }
 
-    const Holder governor =
-        readHolder(db, "select codigo_partido,nome,codigo from POLITICO where codigo_cargo=2 and codigo_estado=" + c);
+    const Holder governor = readHolder(
+        db, "select codigo_partido,nome,codigo from POLITICO where codigo_cargo=2 and codigo_estado=" + c);
     row[kGovernador] = governor.name;
     row[kChaveGovernador] = governor.key;
     row[kPartidoGovernador] = readSigla(db, governor.party);
 
     Holder mayor;
     if (!city.empty())
-        mayor = readHolder(db, "select codigo_partido,nome,codigo from POLITICO where codigo_cargo=3 and codigo_cidade=" +
-                                   storage::numbers::keyText(city));
+        mayor = readHolder(
+            db, "select codigo_partido,nome,codigo from POLITICO where codigo_cargo=3 and codigo_cidade=" +
+                    storage::numbers::keyText(city));
     row[kPrefeito] = mayor.name;
     row[kChavePrefeito] = mayor.key;
     row[kPartidoPrefeito] = readSigla(db, mayor.party);
 }
 
 void loadGrid(storage::Database& db, Grid& grid) {
-    for (int slot = 1; slot < kRows; ++slot) loadRow(db, slotCodes()[slot], grid);
+    for (int slot = 1; slot < kRows; ++slot)
+        loadRow(db, slotCodes()[slot], grid);
 }
 
 } // namespace editor

@@ -17,7 +17,9 @@ namespace {
 constexpr long long kMaxCode = 32767; // keys and codes are 16-bit in the stored data
 
 // Program text as UTF-8 for a message.
-std::string shown(const std::string& program) { return storage::text::toWidget(program).toStdString(); }
+std::string shown(const std::string& program) {
+    return storage::text::toWidget(program).toStdString();
+}
 
 [[noreturn]] void notANumber(const Grid& g, std::size_t row, const char* column, const std::string& text,
                              const std::string& hint = {}) {
@@ -54,8 +56,8 @@ std::int64_t holderKey(const Grid& g, std::size_t row, int column, const char* o
                         " não é um número inteiro. Nada foi salvo.");
     }
     if (key < 0 || key > kMaxCode)
-        throw SaveError("O código " + std::to_string(key) + " do " + office + " de " + shown(unitName(g, row)) +
-                        " está fora do intervalo de 0 a 32767. Nada foi salvo.");
+        throw SaveError("O código " + std::to_string(key) + " do " + office + " de " +
+                        shown(unitName(g, row)) + " está fora do intervalo de 0 a 32767. Nada foi salvo.");
     return key;
 }
 
@@ -66,8 +68,9 @@ void saveHolder(storage::Database& db, const Grid& g, std::size_t row, int keyCo
     const std::string sigla = without(g[row][partyColumn], '"');
     const long long party = BuscarCodigoPartido(db, sigla);
     if (party < 0 || party > kMaxCode)
-        throw SaveError("O código " + std::to_string(party) + " do partido \"" + shown(sigla) + "\" do " + office +
-                        " de " + shown(unitName(g, row)) + " está fora do intervalo de 0 a 32767. Nada foi salvo.");
+        throw SaveError("O código " + std::to_string(party) + " do partido \"" + shown(sigla) + "\" do " +
+                        office + " de " + shown(unitName(g, row)) +
+                        " está fora do intervalo de 0 a 32767. Nada foi salvo.");
     db.execute("update POLITICO set nome=?, codigo_partido=? where codigo=?",
                {name, static_cast<std::int64_t>(party), key});
 }
@@ -75,7 +78,8 @@ void saveHolder(storage::Database& db, const Grid& g, std::size_t row, int keyCo
 } // namespace
 
 long long BuscarCodigoPartido(storage::Database& db, const std::string& sigla) {
-    const storage::Result r = db.query("select codigo from PARTIDO where sigla=?", {storage::text::utf8Encode(sigla)});
+    const storage::Result r =
+        db.query("select codigo from PARTIDO where sigla=?", {storage::text::utf8Encode(sigla)});
     if (r.atEnd()) return 0;
     return storage::numbers::parseInt(r.fieldText("codigo"));
 }
@@ -93,7 +97,8 @@ void saveRow(storage::Database& db, const Grid& g, std::size_t row) {
 void saveGrid(const std::string& dbPath, const Grid& grid) {
     storage::Database db(dbPath);
     storage::Transaction t(db);
-    for (std::size_t row = 1; row < grid.size(); ++row) saveRow(db, grid, row);
+    for (std::size_t row = 1; row < grid.size(); ++row)
+        saveRow(db, grid, row);
     storage::lastupdate::record(db, QDateTime::currentDateTime());
     t.commit();
 }

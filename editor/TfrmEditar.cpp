@@ -55,10 +55,27 @@ void TfrmEditar::createControls() {
         QSize size;
         void (TfrmEditar::*click)();
     } buttons[] = {
-        {&cmdImprimir, "cmdImprimir", 11, "Imprimir a Lista atual", "imprimir.png", {62, 30},
+        {&cmdImprimir,
+         "cmdImprimir",
+         11,
+         "Imprimir a Lista atual",
+         "imprimir.png",
+         {62, 30},
          &TfrmEditar::cmdImprimirClick},
-        {&cmdSalvar, "cmdSalvar", 49, "Salvar a Lista atual", "salvar.png", {62, 30}, &TfrmEditar::cmdSalvarClick},
-        {&cmdVoltar, "cmdVoltar", 86, "Fechar esta tela", "voltar.png", {30, 30}, &TfrmEditar::cmdVoltarClick},
+        {&cmdSalvar,
+         "cmdSalvar",
+         49,
+         "Salvar a Lista atual",
+         "salvar.png",
+         {62, 30},
+         &TfrmEditar::cmdSalvarClick},
+        {&cmdVoltar,
+         "cmdVoltar",
+         86,
+         "Fechar esta tela",
+         "voltar.png",
+         {30, 30},
+         &TfrmEditar::cmdVoltarClick},
     };
     for (const auto& b : buttons) {
         auto* btn = new ImageButton(assets::pictures::load(b.picture, b.size), false, pnlMenu2);
@@ -67,7 +84,8 @@ void TfrmEditar::createControls() {
         btn->setToolTip(QString::fromUtf8(b.hint));
         *b.button = btn;
         const auto click = b.click;
-        connect(btn, &QAbstractButton::clicked, this, [this, click] { guarded(this, [&] { (this->*click)(); }); });
+        connect(btn, &QAbstractButton::clicked, this,
+                [this, click] { guarded(this, [&] { (this->*click)(); }); });
     }
     cmdSalvar->setEnabled(false);
 }
@@ -91,7 +109,8 @@ void TfrmEditar::FormCreate() {
 
 void TfrmEditar::cmdVoltarClick() {
     grdUrna->commitOpenEditor();
-    if (cmdSalvar->isEnabled() && platform::msgbox::ask(this, QStringLiteral("Deseja salvar os dados ?"), true) && !save())
+    if (cmdSalvar->isEnabled() &&
+        platform::msgbox::ask(this, QStringLiteral("Deseja salvar os dados ?"), true) && !save())
         return; // the save's error was shown; the editor stays open with the edits
     m_leaving = true;
     QDialog::reject();

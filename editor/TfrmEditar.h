@@ -7,8 +7,8 @@
 #include <QTableWidget>
 #include <string>
 
-#include "platform/Folders_Fun.h"
 #include "editor/Grid.h"
+#include "platform/Folders_Fun.h"
 
 class QFrame;
 class ImageButton;

@@ -18,7 +18,9 @@ const QColor kSilver(192, 192, 192);
 // (128, 128, 128) gives only 3.95 : 1.
 const QColor kGrey(108, 108, 108);
 
-bool isFixed(int column, int row) { return row == 0 || column == 0; }
+bool isFixed(int column, int row) {
+    return row == 0 || column == 0;
+}
 
 // Paints the cell's background and lets the form draw its text; tells the form
 // when the in-place editor takes a cell's text and when it hands it back.
@@ -30,7 +32,9 @@ public:
         const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
         const bool fixed = isFixed(index.column(), index.row());
         const bool focused = !fixed && view && view->currentIndex() == index;
-        p->fillRect(option.rect, fixed ? kSilver : focused ? option.palette.color(QPalette::Highlight) : Qt::white);
+        p->fillRect(option.rect, fixed     ? kSilver
+                                 : focused ? option.palette.color(QPalette::Highlight)
+                                           : Qt::white);
         p->save();
         p->setClipRect(option.rect);
         p->setFont(option.font);
@@ -91,7 +95,8 @@ void TfrmEditar::CarregarGrade() {
     const auto show = [&] {
         grdUrna->setRowCount(std::max(2, static_cast<int>(g.size())));
         for (std::size_t r = 1; r < g.size(); ++r)
-            for (int c = 0; c < editor::kColumns; ++c) setCell(c, static_cast<int>(r), g[r][c]);
+            for (int c = 0; c < editor::kColumns; ++c)
+                setCell(c, static_cast<int>(r), g[r][c]);
         grdUrna->setCurrentCell(1, 1);
     };
     try {
@@ -125,7 +130,8 @@ editor::Grid TfrmEditar::cells() {
     grdUrna->commitOpenEditor();
     editor::Grid g(static_cast<std::size_t>(grdUrna->rowCount()));
     for (int r = 0; r < grdUrna->rowCount(); ++r)
-        for (int c = 0; c < editor::kColumns; ++c) g[static_cast<std::size_t>(r)][c] = cell(c, r);
+        for (int c = 0; c < editor::kColumns; ++c)
+            g[static_cast<std::size_t>(r)][c] = cell(c, r);
     return g;
 }
 
@@ -150,6 +156,8 @@ void TfrmEditar::grdUrnaDrawCell(int column, int row, const QRect& rect, bool fo
     }
 }
 
-void TfrmEditar::grdUrnaGetEditText(int, int) { cmdSalvar->setEnabled(true); }
+void TfrmEditar::grdUrnaGetEditText(int, int) {
+    cmdSalvar->setEnabled(true);
+}
 
 void TfrmEditar::grdUrnaSetEditText(int, int, const QString&) {}

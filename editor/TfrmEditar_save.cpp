@@ -17,12 +17,15 @@ void TfrmEditar::checkStorable() {
             const QString text = item ? item->text() : QString();
             const QString bad = editor::firstUnstorable(text);
             if (bad.isEmpty()) continue;
-            const QString unit = grdUrna->item(row, 0) ? grdUrna->item(row, 0)->text().trimmed() : QString::number(row);
-            const QString title = QString::fromUtf8(editor::columnLayout()[std::size_t(column)].header).trimmed();
-            throw editor::SaveError(QStringLiteral("O texto \"%1\" da coluna %2 de %3 tem o caractere \"%4\", que o "
-                                                   "banco de dados não guarda. Nada foi salvo.")
-                                        .arg(text, title, unit, bad)
-                                        .toStdString());
+            const QString unit =
+                grdUrna->item(row, 0) ? grdUrna->item(row, 0)->text().trimmed() : QString::number(row);
+            const QString title =
+                QString::fromUtf8(editor::columnLayout()[std::size_t(column)].header).trimmed();
+            throw editor::SaveError(
+                QStringLiteral("O texto \"%1\" da coluna %2 de %3 tem o caractere \"%4\", que o "
+                               "banco de dados não guarda. Nada foi salvo.")
+                    .arg(text, title, unit, bad)
+                    .toStdString());
         }
 }
 
@@ -39,6 +42,10 @@ bool TfrmEditar::save() {
     return stored;
 }
 
-void TfrmEditar::cmdSalvarClick() { save(); }
+void TfrmEditar::cmdSalvarClick() {
+    save();
+}
 
-void TfrmEditar::cmdImprimirClick() { reports::writeAndOpen(this, editor::editorReport(cells()), m_folders.temp); }
+void TfrmEditar::cmdImprimirClick() {
+    reports::writeAndOpen(this, editor::editorReport(cells()), m_folders.temp);
+}

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace map::unitmap {
 
 QImage basePicture(const QImage& keymap, const UnitTable& t) {

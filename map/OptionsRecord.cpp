@@ -11,9 +11,13 @@ namespace {
 constexpr std::size_t kFlagCount = 4;
 constexpr std::size_t kFieldWidth = 4;
 
-char flag(bool on) { return on ? 'S' : 'N'; }
+char flag(bool on) {
+    return on ? 'S' : 'N';
+}
 
-bool flagAt(const std::string& record, std::size_t i) { return i < record.size() && record[i] == 'S'; }
+bool flagAt(const std::string& record, std::size_t i) {
+    return i < record.size() && record[i] == 'S';
+}
 
 // Field n (0-based) of the nine numbers; shorter when the record ends inside it.
 std::string field(const std::string& record, std::size_t n) {
@@ -30,7 +34,9 @@ void appendNumber(std::string& out, int value) {
     out += buf;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 bool recordChar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
@@ -38,7 +44,9 @@ bool recordChar(char c) {
 
 } // namespace
 
-int clampSizeSteps(int steps) { return std::clamp(steps, kMinSizeSteps, kMaxSizeSteps); }
+int clampSizeSteps(int steps) {
+    return std::clamp(steps, kMinSizeSteps, kMaxSizeSteps);
+}
 
 int maxSizeStepsOn(QSize screen) {
     const int byWidth = (4 * screen.width() - 633) / 17;
@@ -80,11 +88,13 @@ std::string encode(const Options& opt) {
 
 int readSlice(const std::string& slice) {
     std::size_t i = 0;
-    while (i < slice.size() && isBlank(slice[i])) ++i;
+    while (i < slice.size() && isBlank(slice[i]))
+        ++i;
     bool negative = false;
     if (i < slice.size() && (slice[i] == '+' || slice[i] == '-')) negative = slice[i++] == '-';
     int value = 0;
-    for (; i < slice.size() && slice[i] >= '0' && slice[i] <= '9'; ++i) value = value * 10 + (slice[i] - '0');
+    for (; i < slice.size() && slice[i] >= '0' && slice[i] <= '9'; ++i)
+        value = value * 10 + (slice[i] - '0');
     return negative ? -value : value;
 }
 

@@ -2,7 +2,8 @@
 
 namespace map {
 
-bool Selection::add(int slot, const std::array<double, 3>& figures, const bars::Totals& totals, bool sumMode) {
+bool Selection::add(int slot, const std::array<double, 3>& figures, const bars::Totals& totals,
+                    bool sumMode) {
     if (!sumMode) m_running.zero();
     m_fullAt26 = false;
     if (m_selected[slot]) return false;

@@ -28,8 +28,9 @@ const char* const kMissingDb = "O banco de dados \"Veluma.db\" não foi encontra
                                "O programa vai funcionar parcialmente.";
 const char* const kUnusableDb = "O banco de dados \"Veluma.db\" não pode ser usado:\n%1\n"
                                 "O programa vai funcionar parcialmente.";
-const char* const kReadOnlyDb = "O banco de dados \"Veluma.db\" só pode ser lido: as opções da tela não serão "
-                                "gravadas ao sair, e os dados editados não poderão ser salvos.";
+const char* const kReadOnlyDb =
+    "O banco de dados \"Veluma.db\" só pode ser lido: as opções da tela não serão "
+    "gravadas ao sair, e os dados editados não poderão ser salvos.";
 
 // Where the movable panels stand on the form.
 const map::options::Options kForm = map::options::formDefaults();
@@ -58,9 +59,9 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setBackground(this, Qt::black);
     setMouseTracking(true);
-    m_folders = platform::folders::setUp(platform::folders::kProductName, programFolder, [this](const std::string& msg) {
-        platform::msgbox::inform(this, QString::fromUtf8(msg.c_str()));
-    });
+    m_folders = platform::folders::setUp(
+        platform::folders::kProductName, programFolder,
+        [this](const std::string& msg) { platform::msgbox::inform(this, QString::fromUtf8(msg.c_str())); });
     platform::folders::setCurrent(m_folders);
 
     m_keymap = assets::pictures::keyMap();
@@ -73,7 +74,8 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
     m_locked = true;
 
     map::startdb::Found found = map::startdb::open(m_folders);
-    if (!found.provideError.empty()) platform::msgbox::error(this, QString::fromUtf8(found.provideError.c_str()));
+    if (!found.provideError.empty())
+        platform::msgbox::error(this, QString::fromUtf8(found.provideError.c_str()));
     if (found.present) {
         // A file that is not a sound database of the program (cut short, another
         // program's, without its tables) is told once here: partial mode.
@@ -97,7 +99,8 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
     m_region = 0;
     imgMapa1->move(0, 0);
     imgMapa2->move(0, 0);
-    for (FitLabel* l : sumLabel) l->clearText();
+    for (FitLabel* l : sumLabel)
+        l->clearText();
     lblFTP->clear();
     m_menuPinned = false;
     m_clickMode = false;
@@ -188,7 +191,8 @@ void TfrmMapa::createMap() {
     imgMapa1->setStretch(true);
     imgMapa1->setAttribute(Qt::WA_OpaquePaintEvent); // the picture covers it whole
     imgMapa1->setMouseTracking(true);
-    imgMover4 = makeImage(pnlMapas, "imgMover4", {0, 0, 20, 20}, assets::pictures::load("mover.png", QSize(20, 20)));
+    imgMover4 =
+        makeImage(pnlMapas, "imgMover4", {0, 0, 20, 20}, assets::pictures::load("mover.png", QSize(20, 20)));
 
     cmdSetaCima = new ImageButton(assets::pictures::load("seta_cima.png", QSize(17, 15)), false, pnlMapas);
     cmdSetaCima->setObjectName(QStringLiteral("cmdSetaCima"));
@@ -207,26 +211,27 @@ void TfrmMapa::createMap() {
 void TfrmMapa::createRegions() {
     pnlRegioes =
         makePanel(this, "pnlRegioes", {kForm.pos[map::options::Regioes], QSize(154, 106)}, QColor(0, 64, 64));
-    imgRegioes =
-        makeImage(pnlRegioes, "imgRegioes", {0, 0, 153, 105}, assets::pictures::load("regioes.png", QSize(153, 105)));
+    imgRegioes = makeImage(pnlRegioes, "imgRegioes", {0, 0, 153, 105},
+                           assets::pictures::load("regioes.png", QSize(153, 105)));
     static const char* const labelNames[] = {"", "Label5", "Label6", "Label7", "Label8", "Label9"};
     static const char* const panelNames[] = {"", "pnl1", "pnl2", "pnl3", "pnl4", "pnl5"};
     for (int r = 1; r <= map::unitmap::kRegions; ++r) {
         const int top = 4 + 20 * (r - 1);
-        lblRegiao[r] = makeLabel(pnlRegioes, labelNames[r], QString::fromUtf8(map::unitmap::regionName(r)), 8, top,
-                                 Qt::white, true);
+        lblRegiao[r] = makeLabel(pnlRegioes, labelNames[r], QString::fromUtf8(map::unitmap::regionName(r)), 8,
+                                 top, Qt::white, true);
         pnlRegiao[r] = makePanel(pnlRegioes, panelNames[r], {104, top, 25, 17}, Qt::black);
         pnlRegiao[r]->setFrameStyle(QFrame::Panel | QFrame::Raised);
         pnlRegiao[r]->setMouseTracking(true);
         pnlRegiao[r]->setCursor(Qt::PointingHandCursor);
     }
-    imgMover1 =
-        makeImage(pnlRegioes, "imgMover1", {133, 80, 20, 20}, assets::pictures::load("mover.png", QSize(20, 20)));
+    imgMover1 = makeImage(pnlRegioes, "imgMover1", {133, 80, 20, 20},
+                          assets::pictures::load("mover.png", QSize(20, 20)));
 }
 
 void TfrmMapa::createDados() {
     pnlDados2 = makePanel(this, "pnlDados2", {kForm.pos[map::options::Dados2], QSize(316, 91)}, Qt::black);
-    imgDados = makeImage(pnlDados2, "imgDados", {0, 0, 316, 92}, assets::pictures::load("dados.png", QSize(316, 92)));
+    imgDados = makeImage(pnlDados2, "imgDados", {0, 0, 316, 92},
+                         assets::pictures::load("dados.png", QSize(316, 92)));
     const QColor red(255, 0, 0), green(0, 128, 0), silver(192, 192, 192);
     Label1 = makeLabel(pnlDados2, "Label1", QStringLiteral("Estado"), 8, 8, red, true);
     lblTitGovernador =
@@ -252,9 +257,10 @@ void TfrmMapa::createDados() {
     // The party labels show a long abbreviation whole.
     lblPartidoGov = makeFitLabel(pnlDados2, "lblPartidoGov", {260, 24, 49, 13});
     lblPartidoPref = makeFitLabel(pnlDados2, "lblPartidoPref", {260, 64, 49, 13});
-    for (FitLabel* l : {lblPartidoGov, lblPartidoPref}) l->setText(QStringLiteral("xxx"));
-    imgMover2 =
-        makeImage(pnlDados2, "imgMover2", {296, 72, 20, 20}, assets::pictures::load("mover.png", QSize(20, 20)));
+    for (FitLabel* l : {lblPartidoGov, lblPartidoPref})
+        l->setText(QStringLiteral("xxx"));
+    imgMover2 = makeImage(pnlDados2, "imgMover2", {296, 72, 20, 20},
+                          assets::pictures::load("mover.png", QSize(20, 20)));
     pnlDados2->hide();
 }
 
@@ -304,8 +310,8 @@ void TfrmMapa::createBarras() {
     lblPi = sumLabel[2];
 
     lblSelecionados = makeLabel(pnlBarras, "lblSelecionados", QString(), 16, 252, Qt::yellow, true);
-    imgMover3 =
-        makeImage(pnlBarras, "imgMover3", {212, 232, 20, 20}, assets::pictures::load("mover.png", QSize(20, 20)));
+    imgMover3 = makeImage(pnlBarras, "imgMover3", {212, 232, 20, 20},
+                          assets::pictures::load("mover.png", QSize(20, 20)));
 }
 
 void TfrmMapa::colourRegions() {

@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/Folders_Fun.h"
 #include "map/Bars.h"
 #include "map/OptionsRecord.h"
 #include "map/Selection.h"
 #include "map/UnitData.h"
 #include "map/UnitTable.h"
+#include "platform/Folders_Fun.h"
 
 class QFrame;
 class QLabel;
@@ -203,7 +203,7 @@ private:
     std::unique_ptr<storage::Database> m_db;
     bool m_dbAvailable = false;
     map::unitmap::UnitTable m_units;
-    QImage m_keymap; // picture of imgMapa2, never painted on
+    QImage m_keymap;                                  // picture of imgMapa2, never painted on
     std::unique_ptr<platform::RegionFiller> m_filler; // made at the first fill
     QImage m_marker;
     QRect m_dirty; // picture pixels changed since the displayed map was last repainted

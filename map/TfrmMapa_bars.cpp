@@ -25,8 +25,8 @@ namespace {
 
 // An office holder's name with its title and party label: title and party show
 // only with a name. Returns whether they show.
-bool showHolder(QLabel* title, QLabel* name, FitLabel* party, const std::string& holder, const std::string& sigla,
-                const std::string& partyName) {
+bool showHolder(QLabel* title, QLabel* name, FitLabel* party, const std::string& holder,
+                const std::string& sigla, const std::string& partyName) {
     name->setText(storage::text::toWidget(holder));
     const bool shown = !holder.empty();
     title->setVisible(shown);
@@ -72,8 +72,8 @@ void TfrmMapa::barUpdate(int s) {
             sumLabel[i]->setFittingText(
                 storage::numbers::grouped(m_selection.running().sums[i], i == map::bars::kPib ? 2 : 0));
             // What can have changed: the bar column with its track, and the sum under it.
-            changed += QRect(bar[i]->x(), barFrame[i]->y(), imgGrafico[i]->geometry().right() - bar[i]->x() + 1,
-                             map::bars::kFull) |
+            changed += QRect(bar[i]->x(), barFrame[i]->y(),
+                             imgGrafico[i]->geometry().right() - bar[i]->x() + 1, map::bars::kFull) |
                        sumLabel[i]->home() | sumLabel[i]->geometry();
         }
         pnlBarras->repaint(changed);
@@ -83,7 +83,9 @@ void TfrmMapa::barUpdate(int s) {
 }
 
 void TfrmMapa::barReset() {
-    for (int i = 0; i < 3; ++i) setBar(i, barFrame[i]->y() + 200, 1);
+    for (int i = 0; i < 3; ++i)
+        setBar(i, barFrame[i]->y() + 200, 1);
     m_selection.zeroRunning();
-    for (FitLabel* l : sumLabel) l->clearText();
+    for (FitLabel* l : sumLabel)
+        l->clearText();
 }

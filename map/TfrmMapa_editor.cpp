@@ -10,8 +10,9 @@
 void TfrmMapa::cmdEdicaoClick() {
     menuCloseRule();
     if (!m_dbAvailable) {
-        platform::msgbox::inform(this, QStringLiteral("Sem o banco de dados a edição de dados não está disponível: "
-                                                      "o programa funciona parcialmente."));
+        platform::msgbox::inform(this,
+                                 QStringLiteral("Sem o banco de dados a edição de dados não está disponível: "
+                                                "o programa funciona parcialmente."));
         return;
     }
     {
@@ -22,7 +23,9 @@ void TfrmMapa::cmdEdicaoClick() {
     nationalTotalsReload();
 }
 
-void TfrmMapa::imgTituloDblClick() { ImportarDadosEstados(); }
+void TfrmMapa::imgTituloDblClick() {
+    ImportarDadosEstados();
+}
 
 void TfrmMapa::ImportarDadosEstados() {
     editor::importFigures(editor::importFolder(m_folders.program, m_folders.data));

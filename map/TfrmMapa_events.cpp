@@ -10,7 +10,9 @@ namespace {
 
 // The innermost control under the pointer decides: an event that reached a
 // panel from one of its children does not count as an event of the panel.
-bool onOwnSurface(QWidget* w, QMouseEvent* e) { return w->childAt(e->position().toPoint()) == nullptr; }
+bool onOwnSurface(QWidget* w, QMouseEvent* e) {
+    return w->childAt(e->position().toPoint()) == nullptr;
+}
 
 } // namespace
 
@@ -57,7 +59,8 @@ bool TfrmMapa::eventFilter(QObject* watched, QEvent* event) {
             return;
         }
         if (w == imgTitulo) {
-            if (type == QEvent::MouseButtonRelease && w->rect().contains(e->position().toPoint())) selectionReset();
+            if (type == QEvent::MouseButtonRelease && w->rect().contains(e->position().toPoint()))
+                selectionReset();
             if (type == QEvent::MouseButtonDblClick) imgTituloDblClick();
             return;
         }

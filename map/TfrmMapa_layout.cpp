@@ -1,9 +1,9 @@
 // The map screen: movable panels, the size steps of the map and the options record.
 #include <QFrame>
-#include <algorithm>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <algorithm>
 
 #include "map/BaseMap.h"
 #include "map/OptionsRecord.h"
@@ -57,8 +57,8 @@ bool TfrmMapa::panelMove(QWidget* panel, QMouseEvent* e) {
 
 void TfrmMapa::sizeStep(int n) {
     // Bounded by the screen too: a map many times the screen's size only costs memory.
-    const int steps =
-        std::min(map::options::clampSizeSteps(m_sizeSteps + n), map::options::maxSizeStepsOn(screen()->size()));
+    const int steps = std::min(map::options::clampSizeSteps(m_sizeSteps + n),
+                               map::options::maxSizeStepsOn(screen()->size()));
     n = steps - m_sizeSteps;
     m_sizeSteps = steps;
     const QSize size(imgMapa1->width() + 17 * n, imgMapa1->height() + 16 * n);

@@ -63,7 +63,8 @@ void TfrmMapa::createMenu() {
         btn->setToolTip(QString::fromUtf8(b.hint));
         *b.button = btn;
         const auto click = b.click;
-        connect(btn, &QAbstractButton::clicked, this, [this, click] { guarded(this, [&] { (this->*click)(); }); });
+        connect(btn, &QAbstractButton::clicked, this,
+                [this, click] { guarded(this, [&] { (this->*click)(); }); });
     }
     pnlMenu2->hide();
 }
@@ -77,17 +78,29 @@ void TfrmMapa::spdSomarClick() {
     selectionReset();
 }
 
-void TfrmMapa::spdClicavelClick() { m_clickMode = !m_clickMode; }
+void TfrmMapa::spdClicavelClick() {
+    m_clickMode = !m_clickMode;
+}
 
-void TfrmMapa::spdLockClick() { layoutLockToggle(); }
+void TfrmMapa::spdLockClick() {
+    layoutLockToggle();
+}
 
-void TfrmMapa::spdMenuFixoClick() { m_menuPinned = !m_menuPinned; }
+void TfrmMapa::spdMenuFixoClick() {
+    m_menuPinned = !m_menuPinned;
+}
 
-void TfrmMapa::cmdPosicoesDefaultClick() { defaultLayout(); }
+void TfrmMapa::cmdPosicoesDefaultClick() {
+    defaultLayout();
+}
 
-void TfrmMapa::spdBaixarClick() { versionCheck(); }
+void TfrmMapa::spdBaixarClick() {
+    versionCheck();
+}
 
-void TfrmMapa::spdSairClick() { leaveProgram(); }
+void TfrmMapa::spdSairClick() {
+    leaveProgram();
+}
 
 void TfrmMapa::spdInfoClick() {
     menuCloseRule();
@@ -113,7 +126,9 @@ bool TfrmMapa::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
         return true;
     }
     switch (key) {
-    case Qt::Key_Escape: spdSairClick(); return true;
+    case Qt::Key_Escape:
+        spdSairClick();
+        return true;
     case Qt::Key_F1:
         if (spdInfo->isEnabled()) spdInfo->click();
         return true;
@@ -125,12 +140,15 @@ bool TfrmMapa::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
         if (keypad) return false;
         spdBaixarClick();
         return true;
-    case Qt::Key_L: selectionReset(); return true;
+    case Qt::Key_L:
+        selectionReset();
+        return true;
     case Qt::Key_M:
         pnlMenu2->setVisible(!pnlMenu2->isVisible());
         m_menuPinned = pnlMenu2->isVisible();
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 

@@ -71,7 +71,6 @@ Figures readFigures(storage::Database& db, int code) {
     return parseFigures(queryEstado(db, std::to_string(code)), "populacao", "area", "pib");
 }
 
-
 Panel readUnit(storage::Database& db, int code, Figures& figures) {
     const std::string c = std::to_string(code);
     // One read lock over the six queries instead of one per statement; the read-only
@@ -82,7 +81,8 @@ Panel readUnit(storage::Database& db, int code, Figures& figures) {
     {
         const storage::Result r = queryEstado(db, c);
         figures = parseFigures(r, "populacao", "area", "pib");
-        p.estado = storage::text::utf8Decode(r.fieldText("nome")) + "-" + storage::text::utf8Decode(r.fieldText("sigla"));
+        p.estado = storage::text::utf8Decode(r.fieldText("nome")) + "-" +
+                   storage::text::utf8Decode(r.fieldText("sigla"));
     }
     std::string key;
     {

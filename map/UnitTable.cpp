@@ -6,12 +6,18 @@ namespace map::unitmap {
 
 QRgb regionColour(int region) {
     switch (region) {
-    case 1: return qRgb(255, 0, 0);
-    case 2: return qRgb(255, 255, 0);
-    case 3: return qRgb(255, 0, 255);
-    case 4: return qRgb(0, 255, 0);
-    case 5: return qRgb(0, 255, 255);
-    default: return qRgb(0, 0, 0);
+    case 1:
+        return qRgb(255, 0, 0);
+    case 2:
+        return qRgb(255, 255, 0);
+    case 3:
+        return qRgb(255, 0, 255);
+    case 4:
+        return qRgb(0, 255, 0);
+    case 5:
+        return qRgb(0, 255, 255);
+    default:
+        return qRgb(0, 0, 0);
     }
 }
 
@@ -20,7 +26,9 @@ const char* regionName(int region) {
     return (region >= 1 && region <= kRegions) ? names[region] : "";
 }
 
-int roundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+int roundHalfEven(double v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 
 QPoint scaleBasePoint(int baseX, int baseY) {
     return {roundHalfEven(baseX / 360.0 * 273) + baseX + 18, roundHalfEven(baseY / 341.0 * 259) + baseY + 15};

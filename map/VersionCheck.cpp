@@ -1,7 +1,7 @@
 #include "map/VersionCheck.h"
 
-#include "platform/Site.h"
 #include "platform/SettingsStore.h"
+#include "platform/Site.h"
 
 namespace map::versioncheck {
 
@@ -12,8 +12,9 @@ QString versionCheckAddress(const std::string& counter) {
 }
 
 std::string readVersionCounter() {
-    return platform::settings::readMachineValue(QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication),
-                                      QString::fromLatin1(kCounterName));
+    return platform::settings::readMachineValue(QString::fromLatin1(kOrganisation),
+                                                QString::fromLatin1(kApplication),
+                                                QString::fromLatin1(kCounterName));
 }
 
 } // namespace map::versioncheck

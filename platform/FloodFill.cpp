@@ -10,7 +10,9 @@ namespace {
 constexpr int kWall = -2;
 constexpr int kUnknown = -1;
 
-bool paintable(const QImage& img) { return img.depth() == 32 && !img.isNull(); }
+bool paintable(const QImage& img) {
+    return img.depth() == 32 && !img.isNull();
+}
 
 bool inside(int width, int height, QPoint p) {
     return p.x() >= 0 && p.y() >= 0 && p.x() < width && p.y() < height;
@@ -19,8 +21,7 @@ bool inside(int width, int height, QPoint p) {
 // Scanline walk over the 4-connected region of `seed`. `open(x, y)` tells whether a
 // pixel may join the region (not a wall and not taken yet); `take(y, x0, x1)` takes
 // a maximal horizontal run of such pixels, which must make them no longer open.
-template <class Open, class Take>
-void walkRegion(int width, int height, QPoint seed, Open open, Take take) {
+template <class Open, class Take> void walkRegion(int width, int height, QPoint seed, Open open, Take take) {
     std::vector<QPoint> pending{seed};
     while (!pending.empty()) {
         const QPoint p = pending.back();
@@ -29,8 +30,10 @@ void walkRegion(int width, int height, QPoint seed, Open open, Take take) {
         if (!open(p.x(), y)) continue;
         int x0 = p.x();
         int x1 = p.x();
-        while (x0 > 0 && open(x0 - 1, y)) --x0;
-        while (x1 < width - 1 && open(x1 + 1, y)) ++x1;
+        while (x0 > 0 && open(x0 - 1, y))
+            --x0;
+        while (x1 < width - 1 && open(x1 + 1, y))
+            ++x1;
         take(y, x0, x1);
         for (int ny : {y - 1, y + 1}) {
             if (ny < 0 || ny >= height) continue;
@@ -51,11 +54,15 @@ void paintRun(QRgb* line, int y, int x0, int x1, QRgb colour, BrushStyle style) 
         return;
     }
     // The hatch pixels of row y are two progressions of step 8: x + y = 0 and x - y = 0 (mod 8).
-    for (int x = x0 + ((-(x0 + y)) & 7); x <= x1; x += 8) line[x] = colour;
-    for (int x = x0 + ((y - x0) & 7); x <= x1; x += 8) line[x] = colour;
+    for (int x = x0 + ((-(x0 + y)) & 7); x <= x1; x += 8)
+        line[x] = colour;
+    for (int x = x0 + ((y - x0) & 7); x <= x1; x += 8)
+        line[x] = colour;
 }
 
-QRgb opaque(QRgb c) { return c | 0xFF000000u; }
+QRgb opaque(QRgb c) {
+    return c | 0xFF000000u;
+}
 
 } // namespace
 

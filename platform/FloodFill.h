@@ -19,9 +19,12 @@ namespace platform {
 enum class BrushStyle { Solid, DiagCross };
 
 // True when (x, y) lies on a line of the diagonal cross-hatch (8-pixel period).
-constexpr bool onHatch(int x, int y) { return ((x + y) & 7) == 0 || ((x - y) & 7) == 0; }
+constexpr bool onHatch(int x, int y) {
+    return ((x + y) & 7) == 0 || ((x - y) & 7) == 0;
+}
 
-// One-off fill straight on `img` (no caching). A seed outside the picture or on the border colour paints nothing.
+// One-off fill straight on `img` (no caching). A seed outside the picture or on the border colour paints
+// nothing.
 void floodFill(QImage& img, QPoint seed, QRgb border, QRgb colour, BrushStyle style);
 
 // Fills on pictures whose border pixels never change: the region reached from a
@@ -38,7 +41,9 @@ public:
     std::size_t regionCount() const { return m_regions.size(); }
 
 private:
-    struct Run { int y, x0, x1; }; // inclusive
+    struct Run {
+        int y, x0, x1;
+    }; // inclusive
     const std::vector<Run>& regionOf(QPoint seed);
     int m_width;
     int m_height;

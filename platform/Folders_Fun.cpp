@@ -13,7 +13,9 @@ std::string location(QStandardPaths::StandardLocation loc) {
     return QStandardPaths::writableLocation(loc).toStdString();
 }
 
-bool isDirectory(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isDir(); }
+bool isDirectory(const std::string& path) {
+    return QFileInfo(QString::fromStdString(path)).isDir();
+}
 
 Folders g_current;
 
@@ -25,14 +27,25 @@ void specialFolder(int kind, std::string& out) {
     out.clear();
     switch (kind) {
     case 0:
-    case 1: out = location(QStandardPaths::ApplicationsLocation); break;
-    case 2: out = "/"; break;
+    case 1:
+        out = location(QStandardPaths::ApplicationsLocation);
+        break;
+    case 2:
+        out = "/";
+        break;
     case 3:
-    case 8: out = location(QStandardPaths::DesktopLocation); break;
-    case 4: out = location(QStandardPaths::DocumentsLocation); break;
+    case 8:
+        out = location(QStandardPaths::DesktopLocation);
+        break;
+    case 4:
+        out = location(QStandardPaths::DocumentsLocation);
+        break;
     case 5:
-    case 9: out = location(QStandardPaths::GenericDataLocation); break;
-    case 6: break;
+    case 9:
+        out = location(QStandardPaths::GenericDataLocation);
+        break;
+    case 6:
+        break;
     case 7: {
         // The XDG user folder (~/Modelos on a Portuguese desktop, ~/Templates by default).
         const std::string t = location(QStandardPaths::TemplatesLocation);
@@ -46,7 +59,8 @@ std::string tempFolder() {
     // The user's TMPDIR where it names a folder; otherwise (unset, or a folder that
     // does not exist) the system's own.
     const QString configured = qEnvironmentVariable("TMPDIR");
-    if (!configured.isEmpty() && QFileInfo(configured).isDir()) return QDir::cleanPath(configured).toStdString();
+    if (!configured.isEmpty() && QFileInfo(configured).isDir())
+        return QDir::cleanPath(configured).toStdString();
     return P_tmpdir;
 }
 
@@ -88,8 +102,12 @@ Folders setUp(const std::string& productName, const std::string& programFolder,
     return f;
 }
 
-const Folders& current() { return g_current; }
+const Folders& current() {
+    return g_current;
+}
 
-void setCurrent(const Folders& f) { g_current = f; }
+void setCurrent(const Folders& f) {
+    g_current = f;
+}
 
 } // namespace platform::folders

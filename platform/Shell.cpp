@@ -8,9 +8,13 @@ namespace {
 Interceptor* g_interceptor = nullptr;
 }
 
-Interceptor::Interceptor() : m_previous(g_interceptor) { g_interceptor = this; }
+Interceptor::Interceptor() : m_previous(g_interceptor) {
+    g_interceptor = this;
+}
 
-Interceptor::~Interceptor() { g_interceptor = m_previous; }
+Interceptor::~Interceptor() {
+    g_interceptor = m_previous;
+}
 
 void open(const QUrl& url) {
     if (g_interceptor) {

@@ -14,19 +14,25 @@ constexpr std::string_view kHead =
     "<STYLE>"
     ".tit1 {FONT-WEIGHT: bold; FONT-SIZE: 14px; COLOR: #0707aa; FONT-FAMILY: Arial, Helvetica, sans-serif}"
     ".tit2 {FONT-WEIGHT: bold; FONT-SIZE: 14px; COLOR: #aaaaaa; FONT-FAMILY: Arial, Helvetica, sans-serif}"
-    ".LinhaPar {FONT-WEIGHT: normal; COLOR: #000000; font-family: Arial; font-size:11px; BACKGROUND-COLOR: #E2FAF0;}"
-    ".LinhaImpar {FONT-WEIGHT: normal; COLOR: #000000; font-family: Arial; font-size: 11px; BACKGROUND-COLOR: "
+    ".LinhaPar {FONT-WEIGHT: normal; COLOR: #000000; font-family: Arial; font-size:11px; BACKGROUND-COLOR: "
+    "#E2FAF0;}"
+    ".LinhaImpar {FONT-WEIGHT: normal; COLOR: #000000; font-family: Arial; font-size: 11px; "
+    "BACKGROUND-COLOR: "
     "#F5FCF9;}"
     ".table1 {FONT-SIZE: 10px; COLOR: #000000; FONT-FAMILY: Verdana, Arial, Helvetica, sans-serif; "
     "BACKGROUND-COLOR: #a0a9cd; border-color: #a0a0c0; border-style: solid}"
     ".col2  {BORDER-RIGHT-STYLE: solid;  BORDER-RIGHT-COLOR: #000000; border-RIGHT-width: 1px;}"
-    ".dados1 {text-align: left; padding:   1px 10px 1px 5px; FONT-WEIGHT: normal; FONT-SIZE: 12px; COLOR: #070707; "
+    ".dados1 {text-align: left; padding:   1px 10px 1px 5px; FONT-WEIGHT: normal; FONT-SIZE: 12px; COLOR: "
+    "#070707; "
     "FONT-FAMILY: Arial, Helvetica, sans-serif}"
-    ".dados2 {text-align: center; padding: 1px 10px 1px 5px; FONT-WEIGHT: normal; FONT-SIZE: 12px; COLOR: #070707; "
+    ".dados2 {text-align: center; padding: 1px 10px 1px 5px; FONT-WEIGHT: normal; FONT-SIZE: 12px; COLOR: "
+    "#070707; "
     "FONT-FAMILY: Arial, Helvetica, sans-serif}"
-    ".dados3 {text-align: right; padding:  1px 5px  1px 10px; FONT-WEIGHT: normal; FONT-SIZE: 13px; COLOR: #070707; "
+    ".dados3 {text-align: right; padding:  1px 5px  1px 10px; FONT-WEIGHT: normal; FONT-SIZE: 13px; COLOR: "
+    "#070707; "
     "FONT-FAMILY: Arial, Helvetica, sans-serif}"
-    ".dados4 {text-align: left; padding:   1px 10px 1px 5px; FONT-WEIGHT: bold; FONT-SIZE: 12px; COLOR: #070707; "
+    ".dados4 {text-align: left; padding:   1px 10px 1px 5px; FONT-WEIGHT: bold; FONT-SIZE: 12px; COLOR: "
+    "#070707; "
     "FONT-FAMILY: Arial, Helvetica, sans-serif}"
     "</STYLE>"
     "</HEAD><body><table>";
@@ -34,15 +40,25 @@ constexpr std::string_view kHead =
 void append(std::string& out, std::string_view text) {
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c; break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += c;
+            break;
         }
     }
 }
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
 
 } // namespace
 
@@ -71,7 +87,8 @@ std::string document(const ListReport& r, std::string_view date) {
         out += n % 2 ? "<tr class=\"LinhaImpar\">" : "<tr class=\"LinhaPar\">";
         const std::vector<std::string>& row = r.rows[n - 1];
         for (std::size_t c = 0; c < r.columns.size(); ++c) {
-            out += r.columns[c].cells == CellClass::dados3 ? "<td class=\"dados3\">" : "<td class=\"dados1\">";
+            out +=
+                r.columns[c].cells == CellClass::dados3 ? "<td class=\"dados3\">" : "<td class=\"dados1\">";
             if (c < row.size()) append(out, row[c]);
             out += "</td>";
         }

@@ -17,7 +17,8 @@ struct Source {
 
 // One row a table's columns, in the order of data/SOURCES.md.
 const Source kSources[] = {
-    {"Estados: código, sigla e nome", "IBGE", "Códigos das unidades da federação e grandes regiões", "divisão atual"},
+    {"Estados: código, sigla e nome", "IBGE", "Códigos das unidades da federação e grandes regiões",
+     "divisão atual"},
     {"População", "IBGE", "Censo Demográfico 2022, contagem revisada (total nacional 203.080.756)",
      "1º/8/2022; revisão publicada em 31/8/2023"},
     {"Área (km²)", "IBGE", "Áreas Territoriais, edição 2022 (total nacional 8.510.417,771 km²)",
@@ -25,10 +26,11 @@ const Source kSources[] = {
     {"PIB (R$ mil)", "IBGE", "Contas Regionais, PIB a preços correntes (publicado em R$ 1.000)",
      "ano de 2021; divulgado em 17/11/2023"},
     {"Capitais: código e nome", "IBGE", "Códigos de 7 dígitos dos municípios", "atual"},
-    {"Governadores e seus partidos", "TSE", "Eleição de 2022: os 27 governadores empossados, com o partido da posse",
-     "1º/1/2023"},
+    {"Governadores e seus partidos", "TSE",
+     "Eleição de 2022: os 27 governadores empossados, com o partido da posse", "1º/1/2023"},
     {"Prefeitos das capitais e seus partidos", "TSE",
-     "Eleição de 2024: os 26 prefeitos das capitais empossados (Brasília não tem prefeito), com o partido da posse",
+     "Eleição de 2024: os 26 prefeitos das capitais empossados (Brasília não tem prefeito), com o partido da "
+     "posse",
      "1º/1/2025"},
     {"Partidos", "TSE", "Os 30 partidos registrados, com número, sigla e nome", "início de 2026"},
 };
@@ -66,7 +68,8 @@ std::string sourcesPage(const DataState& state) {
         html += "<tr>" + cell("dado", s.data) + cell("fonte", s.publisher) + cell("tabela", s.table) +
                 cell("referencia", s.reference) + "</tr>\n";
     html += "</table>\n<p class=\"licenca\">" + escaped(kLicence) + "</p>\n";
-    html += "<p>O PIB é guardado em reais e mostrado em R$ mil. Os governadores e prefeitos aparecem com o partido "
+    html += "<p>O PIB é guardado em reais e mostrado em R$ mil. Os governadores e prefeitos aparecem com o "
+            "partido "
             "da posse; trocas de partido posteriores não estão registradas.</p>\n</body>\n</html>\n";
     return html;
 }

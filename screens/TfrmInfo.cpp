@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "platform/Folders_Fun.h"
-#include "platform/Site.h"
 #include "assets/Pictures.h"
+#include "platform/Folders_Fun.h"
 #include "platform/Shell.h"
+#include "platform/Site.h"
 #include "platform/widgets/Background.h"
 #include "platform/widgets/FormFont.h"
 #include "platform/widgets/Guard.h"
@@ -18,9 +18,9 @@
 #include "reports/SourcesPage.h"
 #include "reports/widgets/OpenReport.h"
 #include "screens/InfoCanvas.h"
+#include "screens/SplashEffect.h"
 #include "storage/Database.h"
 #include "storage/LastUpdate.h"
-#include "screens/SplashEffect.h"
 
 namespace {
 

@@ -22,7 +22,8 @@ std::string unusableReason(Database& db) {
         // A damaged file (cut short, overwritten) is found here, before any screen reads it.
         Result check = db.query("PRAGMA quick_check");
         if (check.atEnd() || check.fieldText(0) != "ok")
-            return "o arquivo está danificado (" + (check.atEnd() ? std::string("sem resposta") : check.fieldText(0)) + ").";
+            return "o arquivo está danificado (" +
+                   (check.atEnd() ? std::string("sem resposta") : check.fieldText(0)) + ").";
         std::set<std::string> present;
         for (Result r = db.query("select name from sqlite_master where type='table'"); !r.atEnd(); r.next())
             present.insert(upper(r.fieldText(0)));

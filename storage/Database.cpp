@@ -94,10 +94,14 @@ Result::Kind declaredKind(const char* declared) {
 
 Result::Kind storedKind(int type) {
     switch (type) {
-    case SQLITE_INTEGER: return Result::Kind::Integer;
-    case SQLITE_FLOAT: return Result::Kind::Float;
-    case SQLITE_BLOB: return Result::Kind::Blob;
-    default: return Result::Kind::Text;
+    case SQLITE_INTEGER:
+        return Result::Kind::Integer;
+    case SQLITE_FLOAT:
+        return Result::Kind::Float;
+    case SQLITE_BLOB:
+        return Result::Kind::Blob;
+    default:
+        return Result::Kind::Text;
     }
 }
 
@@ -115,13 +119,16 @@ std::string bytes(const void* p, int n) {
 Result::Cell cell(sqlite3_stmt* st, int col, Result::Kind kind) {
     if (sqlite3_column_type(st, col) == SQLITE_NULL) return std::monostate{};
     switch (kind) {
-    case Result::Kind::Integer: return static_cast<std::int64_t>(sqlite3_column_int64(st, col));
-    case Result::Kind::Float: return sqlite3_column_double(st, col);
+    case Result::Kind::Integer:
+        return static_cast<std::int64_t>(sqlite3_column_int64(st, col));
+    case Result::Kind::Float:
+        return sqlite3_column_double(st, col);
     case Result::Kind::Blob: {
         const void* p = sqlite3_column_blob(st, col);
         return bytes(p, sqlite3_column_bytes(st, col));
     }
-    case Result::Kind::Text: break;
+    case Result::Kind::Text:
+        break;
     }
     const unsigned char* p = sqlite3_column_text(st, col);
     return bytes(p, sqlite3_column_bytes(st, col));
@@ -186,11 +193,17 @@ Database::Database(const std::string& path) {
     m_db = db.release();
 }
 
-Database::~Database() { close(); }
+Database::~Database() {
+    close();
+}
 
-bool Database::readOnly() const { return m_db && sqlite3_db_readonly(m_db, "main") == 1; }
+bool Database::readOnly() const {
+    return m_db && sqlite3_db_readonly(m_db, "main") == 1;
+}
 
-void Database::execute(const std::string& sql, const Params& params) { run(m_db, sql, params); }
+void Database::execute(const std::string& sql, const Params& params) {
+    run(m_db, sql, params);
+}
 
 Result Database::query(const std::string& sql, const Params& params) {
     Statement st = prepare(m_db, sql, params);
@@ -205,12 +218,14 @@ Result Database::query(const std::string& sql, const Params& params) {
             for (int c = 0; c < columns; ++c) {
                 r.m_names.push_back(upper(sqlite3_column_name(st.get(), c)));
                 const char* declared = sqlite3_column_decltype(st.get(), c);
-                r.m_kinds.push_back(declared ? declaredKind(declared) : storedKind(sqlite3_column_type(st.get(), c)));
+                r.m_kinds.push_back(declared ? declaredKind(declared)
+                                             : storedKind(sqlite3_column_type(st.get(), c)));
             }
         }
         std::vector<Result::Cell>& row = r.m_rows.emplace_back();
         row.reserve(static_cast<std::size_t>(columns));
-        for (int c = 0; c < columns; ++c) row.push_back(cell(st.get(), c, r.m_kinds[static_cast<std::size_t>(c)]));
+        for (int c = 0; c < columns; ++c)
+            row.push_back(cell(st.get(), c, r.m_kinds[static_cast<std::size_t>(c)]));
     }
     if (rc == SQLITE_BUSY) {
         const char* file = sqlite3_db_filename(m_db, "main");
@@ -242,7 +257,8 @@ void Database::rollback() {
 void Database::close() {
     if (!m_db) return;
     // Errors are ignored: closing the connection discards an open transaction anyway.
-    if (m_inTransaction && !sqlite3_get_autocommit(m_db)) sqlite3_exec(m_db, "ROLLBACK;", nullptr, nullptr, nullptr);
+    if (m_inTransaction && !sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK;", nullptr, nullptr, nullptr);
     m_inTransaction = false;
     sqlite3_close_v2(m_db);
     m_db = nullptr;

@@ -16,15 +16,20 @@ std::string forUser(const std::exception& e) {
     if (!storage) return text;
     const std::string detail = "\n(" + text + ")";
     if (isBusy(*storage))
-        return "O banco de dados está em uso por outro programa neste momento. Tente de novo em instantes." + detail;
+        return "O banco de dados está em uso por outro programa neste momento. Tente de novo em instantes." +
+               detail;
     const std::string file = storage->file().empty() ? std::string() : " \"" + storage->file() + "\"";
     switch (storage->code()) {
-    case SQLITE_READONLY: return "Não foi possível gravar no banco de dados" + file + ": ele só pode ser lido." + detail;
-    case SQLITE_FULL: return "Não foi possível gravar no banco de dados" + file + ": o disco está cheio." + detail;
-    default: break;
+    case SQLITE_READONLY:
+        return "Não foi possível gravar no banco de dados" + file + ": ele só pode ser lido." + detail;
+    case SQLITE_FULL:
+        return "Não foi possível gravar no banco de dados" + file + ": o disco está cheio." + detail;
+    default:
+        break;
     }
     const bool opening = text.rfind("Failed to open database", 0) == 0;
-    return (opening ? "Não foi possível abrir o banco de dados" : "Não foi possível ler ou gravar o banco de dados") +
+    return (opening ? "Não foi possível abrir o banco de dados"
+                    : "Não foi possível ler ou gravar o banco de dados") +
            file + "." + detail;
 }
 

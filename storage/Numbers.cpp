@@ -20,14 +20,19 @@ namespace storage::numbers {
 namespace {
 
 // The locale's decimal separator as program text (one byte in every Latin locale).
-std::string decimalSeparator() { return storage::text::fromWidget(QLocale().decimalPoint()); }
+std::string decimalSeparator() {
+    return storage::text::fromWidget(QLocale().decimalPoint());
+}
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Skips digits from `i`; returns how many there were.
 std::size_t skipDigits(std::string_view s, std::size_t& i) {
     const std::size_t from = i;
-    while (i < s.size() && isDigit(s[i])) ++i;
+    while (i < s.size() && isDigit(s[i]))
+        ++i;
     return i - from;
 }
 
@@ -99,11 +104,13 @@ std::string general(double v) {
     // program's only below 0.00001. In between: fixed, 15 significant digits
     // (4 zeros after the separator, then the digits), trailing zeros dropped.
     const bool fixedSmall = std::fabs(v) >= 1e-5 && std::fabs(v) < 1e-4;
-    const auto [end, ec] = fixedSmall ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 19)
-                                      : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    const auto [end, ec] = fixedSmall
+                               ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 19)
+                               : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
     std::string out(buf, ec == std::errc() ? end : buf);
     if (fixedSmall) {
-        while (out.back() == '0') out.pop_back();
+        while (out.back() == '0')
+            out.pop_back();
         if (out.back() == '.') out.pop_back();
     }
     const std::size_t dot = out.find('.');

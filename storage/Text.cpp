@@ -78,15 +78,18 @@ std::string trim(std::string_view s) {
     auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     std::size_t begin = 0;
     std::size_t end = s.size();
-    while (begin < end && blank(s[begin])) ++begin;
-    while (end > begin && blank(s[end - 1])) --end;
+    while (begin < end && blank(s[begin]))
+        ++begin;
+    while (end > begin && blank(s[end - 1]))
+        --end;
     return std::string(s.substr(begin, end - begin));
 }
 
 QString toWidget(std::string_view program) {
     QString out;
     out.reserve(static_cast<qsizetype>(program.size()));
-    for (char ch : program) out.append(QChar(toUnicode(static_cast<unsigned char>(ch))));
+    for (char ch : program)
+        out.append(QChar(toUnicode(static_cast<unsigned char>(ch))));
     return out;
 }
 

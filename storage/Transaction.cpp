@@ -2,7 +2,9 @@
 
 namespace storage {
 
-Transaction::Transaction(Database& db) : m_db(db) { m_db.beginTransaction(); }
+Transaction::Transaction(Database& db) : m_db(db) {
+    m_db.beginTransaction();
+}
 
 Transaction::~Transaction() {
     if (m_committed || !m_db.inTransaction()) return;

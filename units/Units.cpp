@@ -6,7 +6,7 @@ namespace {
 
 // Slot order is also the row order of the editor grid. Row 28 is the Marajó point of slot 5.
 constexpr std::array<Fixed, kPoints + 1> kFixed{{
-    {0, 0, 0, 0},
+    {0, 0, 0, 0},      // index 0 unused
     {13, 1, 110, 64},  // AM
     {14, 1, 104, 16},  // RR
     {12, 1, 40, 128},  // AC
@@ -39,7 +39,9 @@ constexpr std::array<Fixed, kPoints + 1> kFixed{{
 
 } // namespace
 
-const std::array<Fixed, kPoints + 1>& fixed() { return kFixed; }
+const std::array<Fixed, kPoints + 1>& fixed() {
+    return kFixed;
+}
 
 std::string cityKey(const std::string& cityCode) {
     return cityCode.size() > 2 ? cityCode.substr(2, 5) : std::string();

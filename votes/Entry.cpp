@@ -29,7 +29,8 @@ QString limitedEdit(const QString& before, const QString& after, int& cursor) {
     if (storedLength(after) <= kTextLimit) return after;
     // What changed: the common start and end of both texts are kept as they were.
     qsizetype head = 0;
-    while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+    while (head < before.size() && head < after.size() && before[head] == after[head])
+        ++head;
     qsizetype tail = 0;
     while (tail < before.size() - head && tail < after.size() - head &&
            before[before.size() - 1 - tail] == after[after.size() - 1 - tail])

@@ -149,7 +149,8 @@ void TfrmUrna::cmdNovaLinhaClick() {
     // A list file holds at most this many entries: refuse before anything is lost.
     // Empty rows (the spare one after reading) are not entries: the file skips them.
     int filled = 0;
-    for (const votes::listfile::Entry& e : entries()) filled += votes::listfile::isEmpty(e) ? 0 : 1;
+    for (const votes::listfile::Entry& e : entries())
+        filled += votes::listfile::isEmpty(e) ? 0 : 1;
     if (filled >= votes::listfile::kMaxEntries) {
         platform::msgbox::inform(this, QString::fromUtf8(kListFull), QMessageBox::Warning);
         return;

@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
         std::printf("%-12s %14.1f %14.1f %16ld\n", subjects[i].name, median(ms[i]),
                     *std::min_element(ms[i].begin(), ms[i].end()), median(kb[i]));
     for (int i = 1; i < kSubjects; ++i)
-        std::printf("veluma / %-12s time %.2f, peak memory %.2f\n", subjects[i].name, median(ms[0]) / median(ms[i]),
-                    double(median(kb[0])) / double(median(kb[i])));
+        std::printf("veluma / %-12s time %.2f, peak memory %.2f\n", subjects[i].name,
+                    median(ms[0]) / median(ms[i]), double(median(kb[0])) / double(median(kb[i])));
     return 0;
 }

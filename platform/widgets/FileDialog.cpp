@@ -16,12 +16,20 @@ QString answer(const Request& r) {
     return name;
 }
 
-Answerer::Answerer() : m_previous(g_answerer) { g_answerer = this; }
+Answerer::Answerer() : m_previous(g_answerer) {
+    g_answerer = this;
+}
 
-Answerer::~Answerer() { g_answerer = m_previous; }
+Answerer::~Answerer() {
+    g_answerer = m_previous;
+}
 
-ShowForReal::ShowForReal() : m_hidden(g_answerer) { g_answerer = nullptr; }
-ShowForReal::~ShowForReal() { g_answerer = m_hidden; }
+ShowForReal::ShowForReal() : m_hidden(g_answerer) {
+    g_answerer = nullptr;
+}
+ShowForReal::~ShowForReal() {
+    g_answerer = m_hidden;
+}
 
 QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) {
     if (g_answerer) return answer({Request::Kind::Open, caption, folder, filter});
@@ -37,7 +45,8 @@ QString openFileName(QWidget* parent, const QString& caption, const QString& fol
 QString saveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) {
     if (g_answerer) return answer({Request::Kind::Save, caption, folder, filter});
     // The program asks its own overwrite question where it needs one.
-    return QFileDialog::getSaveFileName(parent, caption, folder, filter, nullptr, QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getSaveFileName(parent, caption, folder, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 } // namespace platform::filedialog

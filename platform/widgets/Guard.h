@@ -9,8 +9,7 @@
 #include "platform/widgets/MessageBox.h"
 #include "storage/ErrorText.h"
 
-template <typename F>
-void guarded(QWidget* parent, F&& action) {
+template <typename F> void guarded(QWidget* parent, F&& action) {
     try {
         std::forward<F>(action)();
     } catch (const std::exception& e) {

@@ -12,14 +12,17 @@ ImageButton::ImageButton(const QImage& picture, bool toggle, QWidget* parent)
     setCheckable(toggle);
     setFocusPolicy(Qt::NoFocus);
     if (toggle && picture.width() >= 3 * kStride + kCell) {
-        for (int i = 0; i < 4; ++i) m_pictures[i] = picture.copy(i * kStride, 0, kCell, picture.height());
+        for (int i = 0; i < 4; ++i)
+            m_pictures[i] = picture.copy(i * kStride, 0, kCell, picture.height());
     } else if (!toggle && picture.width() >= kStride + kCell) {
         // A push button with a picture of its own for the disabled state at x = 32.
-        for (auto& p : m_pictures) p = picture.copy(0, 0, kCell, picture.height());
+        for (auto& p : m_pictures)
+            p = picture.copy(0, 0, kCell, picture.height());
         m_pictures[1] = picture.copy(kStride, 0, kCell, picture.height());
         m_ownDisabled = true;
     } else {
-        for (auto& p : m_pictures) p = picture;
+        for (auto& p : m_pictures)
+            p = picture;
     }
 }
 

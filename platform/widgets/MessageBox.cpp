@@ -21,11 +21,19 @@ bool record(const Shown& box, bool* answer) {
     return true;
 }
 
-Recorder::Recorder() : m_previous(g_recorder) { g_recorder = this; }
-Recorder::~Recorder() { g_recorder = m_previous; }
+Recorder::Recorder() : m_previous(g_recorder) {
+    g_recorder = this;
+}
+Recorder::~Recorder() {
+    g_recorder = m_previous;
+}
 
-ShowForReal::ShowForReal() : m_hidden(g_recorder) { g_recorder = nullptr; }
-ShowForReal::~ShowForReal() { g_recorder = m_hidden; }
+ShowForReal::ShowForReal() : m_hidden(g_recorder) {
+    g_recorder = nullptr;
+}
+ShowForReal::~ShowForReal() {
+    g_recorder = m_hidden;
+}
 
 void inform(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
     if (record({kCaption, text, icon}, nullptr)) return;
@@ -33,7 +41,9 @@ void inform(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
     box.exec();
 }
 
-void error(QWidget* parent, const QString& text) { inform(parent, text, QMessageBox::Critical); }
+void error(QWidget* parent, const QString& text) {
+    inform(parent, text, QMessageBox::Critical);
+}
 
 bool ask(QWidget* parent, const QString& text, bool yesByDefault) {
     bool yes = false;

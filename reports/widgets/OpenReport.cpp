@@ -20,7 +20,8 @@ void writeAndOpenPage(QWidget* owner, const std::string& fileName, const std::st
     {
         BusyPointer busy;
         written = writeReplacing(tempFolder, fileName, bytes);
-        if (written) platform::shell::open(QUrl::fromLocalFile(QString::fromStdString(tempFolder + fileName)));
+        if (written)
+            platform::shell::open(QUrl::fromLocalFile(QString::fromStdString(tempFolder + fileName)));
     }
     if (!written) platform::msgbox::inform(owner, QString::fromUtf8(kCannotWrite), QMessageBox::Warning);
 }

@@ -27,8 +27,9 @@ TEST(Startup, WithoutDatabaseTheMessageAppearsOnceAndNothingIsCreated) {
     TfrmMapa frm(dir.path().toStdString());
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].caption, "Veluma");
-    EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("O banco de dados \"Veluma.db\" não foi encontrado na pasta do "
-                                                     "programa.\nO programa vai funcionar parcialmente."));
+    EXPECT_EQ(boxes.shown()[0].text,
+              QStringLiteral("O banco de dados \"Veluma.db\" não foi encontrado na pasta do "
+                             "programa.\nO programa vai funcionar parcialmente."));
     EXPECT_FALSE(frm.databaseAvailable());
     EXPECT_FALSE(QFile::exists(dir.path() + "/veluma.db"));
     // Partial mode: the national totals keep their defaults.
@@ -64,7 +65,8 @@ TEST(Startup, CorruptDatabaseShowsItsErrorAndRunsOnInPartialMode) {
     TfrmMapa frm(dir.path().toStdString());
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].caption, "Veluma");
-    EXPECT_TRUE(boxes.shown()[0].text.contains("file is not a database")) << boxes.shown()[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown()[0].text.contains("file is not a database"))
+        << boxes.shown()[0].text.toStdString();
     EXPECT_FALSE(frm.databaseAvailable());
 }
 

@@ -25,7 +25,9 @@ constexpr int kH = 600;
 constexpr std::uint32_t kBorder = 0xCAE8FF; // (202, 232, 255)
 constexpr std::uint32_t kBlack = 0x000000;
 
-constexpr std::uint32_t rgb(int r, int g, int b) { return std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | std::uint32_t(b); }
+constexpr std::uint32_t rgb(int r, int g, int b) {
+    return std::uint32_t(r) << 16 | std::uint32_t(g) << 8 | std::uint32_t(b);
+}
 
 struct RefPoint {
     int n;
@@ -47,7 +49,8 @@ const std::array<RefPoint, 28> kPoints{{
     {7, "TO", 224, 128, 412, 240, rgb(0, 0, 7), 277424},
     {8, "MT", 160, 176, 299, 325, rgb(0, 0, 26), 903207},
     {9, "MS", 160, 200, 299, 367, rgb(0, 0, 25), 357142},
-    {10, "GO", 210, 180, 387, 332, rgb(0, 0, 24), 340204 + 5760}, // the Distrito Federal's ground is drawn in Goiás
+    {10, "GO", 210, 180, 387, 332, rgb(0, 0, 24),
+     340204 + 5760}, // the Distrito Federal's ground is drawn in Goiás
     {11, "MA", 252, 65, 461, 129, rgb(0, 0, 8), 329642},
     {12, "PI", 269, 90, 491, 173, rgb(0, 0, 9), 251756},
     {13, "CE", 304, 80, 553, 156, rgb(0, 0, 10), 148894},
@@ -68,19 +71,26 @@ const std::array<RefPoint, 28> kPoints{{
     {28, "PA (Marajó)", 206, 48, 380, 99, rgb(0, 0, 4), 0},
 }};
 
-const RefPoint& point(int n) { return kPoints[static_cast<std::size_t>(n - 1)]; }
+const RefPoint& point(int n) {
+    return kPoints[static_cast<std::size_t>(n - 1)];
+}
 
 // Nearest integer, halves to the even neighbour (the default rounding mode).
-int scaled(int base, double num, double den) { return static_cast<int>(std::nearbyint(base / den * num)); }
-int refX(int baseX) { return scaled(baseX, 273, 360) + baseX + 18; }
-int refY(int baseY) { return scaled(baseY, 259, 341) + baseY + 15; }
+int scaled(int base, double num, double den) {
+    return static_cast<int>(std::nearbyint(base / den * num));
+}
+int refX(int baseX) {
+    return scaled(baseX, 273, 360) + baseX + 18;
+}
+int refY(int baseY) {
+    return scaled(baseY, 259, 341) + baseY + 15;
+}
 
 using Region = std::vector<bool>;
 
 class KeyMap : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         const QImage image(QString::fromStdString(testsupport::sourcePath("assets/keymap.png")));
         s_loaded = !image.isNull();
         s_width = image.width();
@@ -91,22 +101,21 @@ protected:
                 s_pixels[idx(x, y)] = image.pixel(x, y) & 0xFFFFFF;
     }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(s_loaded) << "cannot load assets/keymap.png";
         ASSERT_EQ(s_width, kW);
         ASSERT_EQ(s_height, kH);
     }
 
-    static std::size_t idx(int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(s_width) + static_cast<std::size_t>(x); }
+    static std::size_t idx(int x, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(s_width) + static_cast<std::size_t>(x);
+    }
     static std::uint32_t at(int x, int y) { return s_pixels[idx(x, y)]; }
 
     // What a fill at (x, y) bounded by the border colour reaches (4-connected).
-    static Region fill(int x, int y)
-    {
+    static Region fill(int x, int y) {
         Region reached(static_cast<std::size_t>(kW * kH), false);
-        if (at(x, y) == kBorder)
-            return reached;
+        if (at(x, y) == kBorder) return reached;
         std::deque<std::pair<int, int>> queue{{x, y}};
         reached[idx(x, y)] = true;
         while (!queue.empty()) {
@@ -125,11 +134,9 @@ protected:
 
     static int count(const Region& r) { return static_cast<int>(std::count(r.begin(), r.end(), true)); }
 
-    static bool isKeyColour(std::uint32_t c)
-    {
+    static bool isKeyColour(std::uint32_t c) {
         for (int n = 1; n <= 26; ++n)
-            if (point(n).colour == c)
-                return true;
+            if (point(n).colour == c) return true;
         return false;
     }
 
@@ -139,8 +146,7 @@ protected:
     static inline std::vector<std::uint32_t> s_pixels;
 };
 
-TEST(KeyMapReferencePoints, BaseCoordinatesScaleToTheTablesPoints)
-{
+TEST(KeyMapReferencePoints, BaseCoordinatesScaleToTheTablesPoints) {
     EXPECT_EQ(refX(206), 380);
     EXPECT_EQ(refY(48), 99);
     EXPECT_EQ(refX(110), 211);
@@ -152,8 +158,7 @@ TEST(KeyMapReferencePoints, BaseCoordinatesScaleToTheTablesPoints)
     }
 }
 
-TEST(KeyMapFile, IsA633By600TwentyFourBitRgbPng)
-{
+TEST(KeyMapFile, IsA633By600TwentyFourBitRgbPng) {
     QFile file(QString::fromStdString(testsupport::sourcePath("assets/keymap.png")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray head = file.read(26);
@@ -161,8 +166,8 @@ TEST(KeyMapFile, IsA633By600TwentyFourBitRgbPng)
     EXPECT_TRUE(head.startsWith("\x89PNG\r\n\x1a\n"));
     EXPECT_EQ(head.mid(12, 4), QByteArray("IHDR"));
     auto be32 = [&](int at) {
-        return (quint32(quint8(head[at])) << 24) | (quint32(quint8(head[at + 1])) << 16) | (quint32(quint8(head[at + 2])) << 8)
-            | quint32(quint8(head[at + 3]));
+        return (quint32(quint8(head[at])) << 24) | (quint32(quint8(head[at + 1])) << 16) |
+               (quint32(quint8(head[at + 2])) << 8) | quint32(quint8(head[at + 3]));
     };
     EXPECT_EQ(be32(16), 633u);
     EXPECT_EQ(be32(20), 600u);
@@ -170,16 +175,14 @@ TEST(KeyMapFile, IsA633By600TwentyFourBitRgbPng)
     EXPECT_EQ(quint8(head[25]), 2) << "colour type: truecolour without alpha";
 }
 
-TEST_F(KeyMap, EveryReferencePointHoldsItsKeyColour)
-{
+TEST_F(KeyMap, EveryReferencePointHoldsItsKeyColour) {
     for (const RefPoint& p : kPoints) {
         SCOPED_TRACE(p.unit);
         EXPECT_EQ(at(p.x, p.y), p.colour);
     }
 }
 
-TEST_F(KeyMap, KeyColoursOfSlotsAreDistinctAndNearBlack)
-{
+TEST_F(KeyMap, KeyColoursOfSlotsAreDistinctAndNearBlack) {
     std::set<std::uint32_t> colours;
     for (int n = 1; n <= 26; ++n) {
         const std::uint32_t c = at(point(n).x, point(n).y);
@@ -192,12 +195,10 @@ TEST_F(KeyMap, KeyColoursOfSlotsAreDistinctAndNearBlack)
     EXPECT_EQ(colours.count(kBlack), 0u);
 }
 
-TEST_F(KeyMap, PixelsAreBackgroundBorderOrAKeyColour)
-{
+TEST_F(KeyMap, PixelsAreBackgroundBorderOrAKeyColour) {
     std::set<std::uint32_t> stray;
     for (const std::uint32_t c : s_pixels)
-        if (c != kBlack && c != kBorder && !isKeyColour(c))
-            stray.insert(c);
+        if (c != kBlack && c != kBorder && !isKeyColour(c)) stray.insert(c);
     EXPECT_TRUE(stray.empty()) << stray.size() << " other colours, e.g. " << std::hex << *stray.begin();
     EXPECT_EQ(at(0, 0), kBlack);
     EXPECT_EQ(at(kW - 1, kH - 1), kBlack);
@@ -207,8 +208,7 @@ TEST_F(KeyMap, PixelsAreBackgroundBorderOrAKeyColour)
 // key colour (one piece, nothing else reached, nothing of that colour elsewhere).
 class KeyMapUnit : public KeyMap, public ::testing::WithParamInterface<int> {};
 
-TEST_P(KeyMapUnit, FillFromReferencePointCoversExactlyTheUnit)
-{
+TEST_P(KeyMapUnit, FillFromReferencePointCoversExactlyTheUnit) {
     const RefPoint& p = point(GetParam());
     Region unit = fill(p.x, p.y);
     if (p.n == 5) {
@@ -224,22 +224,18 @@ TEST_P(KeyMapUnit, FillFromReferencePointCoversExactlyTheUnit)
     for (int y = 0; y < kH; ++y) {
         for (int x = 0; x < kW; ++x) {
             const bool same = at(x, y) == p.colour;
-            if (unit[idx(x, y)] && !same)
-                ++reachedOther;
-            if (!unit[idx(x, y)] && same)
-                ++colourOutside;
+            if (unit[idx(x, y)] && !same) ++reachedOther;
+            if (!unit[idx(x, y)] && same) ++colourOutside;
         }
     }
     EXPECT_EQ(reachedOther, 0) << "the fill leaves the unit";
     EXPECT_EQ(colourOutside, 0) << "pixels of the key colour the fill does not reach";
 }
 
-INSTANTIATE_TEST_SUITE_P(Slots, KeyMapUnit, ::testing::Range(1, 27), [](const auto& info) {
-    return std::string(point(info.param).unit);
-});
+INSTANTIATE_TEST_SUITE_P(Slots, KeyMapUnit, ::testing::Range(1, 27),
+                         [](const auto& info) { return std::string(point(info.param).unit); });
 
-TEST_F(KeyMap, ParaHasASeparateEnclosedPieceAtPoint28)
-{
+TEST_F(KeyMap, ParaHasASeparateEnclosedPieceAtPoint28) {
     const Region mainland = fill(point(5).x, point(5).y);
     const Region marajo = fill(point(28).x, point(28).y);
     EXPECT_FALSE(mainland[idx(point(28).x, point(28).y)]);
@@ -251,8 +247,7 @@ TEST_F(KeyMap, ParaHasASeparateEnclosedPieceAtPoint28)
         ASSERT_FALSE(marajo[i] && mainland[i]);
 }
 
-TEST_F(KeyMap, DistritoFederalIsABorderSquareAroundAPixelOfGoias)
-{
+TEST_F(KeyMap, DistritoFederalIsABorderSquareAroundAPixelOfGoias) {
     const RefPoint& df = point(27);
     for (int dy = 0; dy < 3; ++dy) {
         for (int dx = 0; dx < 3; ++dx) {
@@ -270,25 +265,21 @@ TEST_F(KeyMap, DistritoFederalIsABorderSquareAroundAPixelOfGoias)
     EXPECT_EQ(count(fill(df.x + 1, df.y + 1)), 1);
 }
 
-TEST_F(KeyMap, NoBorderUnderTheCapitalMarkers)
-{
+TEST_F(KeyMap, NoBorderUnderTheCapitalMarkers) {
     for (const RefPoint& p : kPoints) {
-        if (p.n == 27)
-            continue;
+        if (p.n == 27) continue;
         for (int dy = 0; dy < 4; ++dy)
             for (int dx = 0; dx < 4; ++dx)
                 EXPECT_EQ(at(p.x + dx, p.y + dy), p.colour) << p.unit << " at +" << dx << ", +" << dy;
     }
 }
 
-TEST_F(KeyMap, UnitsMeetOnlyThemselvesOrTheBorder)
-{
+TEST_F(KeyMap, UnitsMeetOnlyThemselvesOrTheBorder) {
     int faults = 0;
     for (int y = 0; y < kH; ++y) {
         for (int x = 0; x < kW; ++x) {
             const std::uint32_t c = at(x, y);
-            if (!isKeyColour(c))
-                continue;
+            if (!isKeyColour(c)) continue;
             for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
                 const int nx = x + dx, ny = y + dy;
                 if (nx >= 0 && ny >= 0 && nx < kW && ny < kH && at(nx, ny) != c && at(nx, ny) != kBorder) {
@@ -301,19 +292,18 @@ TEST_F(KeyMap, UnitsMeetOnlyThemselvesOrTheBorder)
     EXPECT_EQ(faults, 0);
 }
 
-TEST_F(KeyMap, BorderColourOnlyDrawsBorders)
-{
+TEST_F(KeyMap, BorderColourOnlyDrawsBorders) {
     // Every border pixel lies next to a unit (8-neighbourhood): no loose lines or
     // blobs in the sea or inside a unit.
     int loose = 0;
     for (int y = 0; y < kH; ++y) {
         for (int x = 0; x < kW; ++x) {
-            if (at(x, y) != kBorder)
-                continue;
+            if (at(x, y) != kBorder) continue;
             bool nearUnit = false;
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
-                    if (x + dx >= 0 && y + dy >= 0 && x + dx < kW && y + dy < kH && isKeyColour(at(x + dx, y + dy)))
+                    if (x + dx >= 0 && y + dy >= 0 && x + dx < kW && y + dy < kH &&
+                        isKeyColour(at(x + dx, y + dy)))
                         nearUnit = true;
             if (!nearUnit && ++loose <= 5)
                 ADD_FAILURE() << "loose border pixel at (" << x << ", " << y << ")";
@@ -322,8 +312,7 @@ TEST_F(KeyMap, BorderColourOnlyDrawsBorders)
     EXPECT_EQ(loose, 0);
 }
 
-TEST_F(KeyMap, UnitSizesFollowTheirRealAreas)
-{
+TEST_F(KeyMap, UnitSizesFollowTheirRealAreas) {
     // A recognisable map: each unit's share of the drawn land is within a factor of
     // 1.6 of its share of Brazil's area (the projection enlarges the south a little,
     // border lines take a larger part of small units).
@@ -337,7 +326,8 @@ TEST_F(KeyMap, UnitSizesFollowTheirRealAreas)
         totalArea += point(n).areaKm2;
     }
     for (int n = 1; n <= 26; ++n) {
-        const double ratio = (pixels[static_cast<std::size_t>(n)] / totalPixels) / (point(n).areaKm2 / totalArea);
+        const double ratio =
+            (pixels[static_cast<std::size_t>(n)] / totalPixels) / (point(n).areaKm2 / totalArea);
         EXPECT_GT(ratio, 1 / 1.6) << point(n).unit;
         EXPECT_LT(ratio, 1.6) << point(n).unit;
     }

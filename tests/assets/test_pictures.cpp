@@ -12,7 +12,9 @@ namespace {
 
 const QRgb kBorder = qRgb(202, 232, 255);
 
-QImage load(const char* name) { return QImage(QString(":/") + name); }
+QImage load(const char* name) {
+    return QImage(QString(":/") + name);
+}
 
 bool holdsColour(const QImage& img, QRgb colour) {
     for (int y = 0; y < img.height(); ++y)
@@ -27,6 +29,7 @@ struct Size {
 };
 
 TEST(Pictures, HaveTheSizesTheScreensExpect) {
+    // clang-format off
     const Size sizes[] = {
         {"regioes.png", 153, 105},   {"dados.png", 316, 92},       {"capi.png", 4, 4},
         {"track_pop.png", 17, 200},  {"track_area.png", 17, 200},  {"track_pib.png", 17, 200},
@@ -38,6 +41,7 @@ TEST(Pictures, HaveTheSizesTheScreensExpect) {
         {"voltar2.png", 30, 30},     {"abertura.png", 621, 600},
         {"imprimir.png", 62, 30},    {"salvar.png", 62, 30},       {"voltar.png", 30, 30},
     };
+    // clang-format on
     for (const Size& s : sizes) {
         SCOPED_TRACE(s.name);
         const QImage img = load(s.name);
@@ -60,7 +64,9 @@ TEST(Pictures, CapitalMarkerIsAWhiteRingWithABlackCentreAndGreyCorners) {
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) {
             const char c = rows[y][x];
-            const QRgb want = c == 'W' ? qRgb(255, 255, 255) : c == 'B' ? qRgb(0, 0, 0) : (grey | 0xFF000000u);
+            const QRgb want = c == 'W'   ? qRgb(255, 255, 255)
+                              : c == 'B' ? qRgb(0, 0, 0)
+                                         : (grey | 0xFF000000u);
             EXPECT_EQ(capi.pixel(x, y) | 0xFF000000u, want) << x << "," << y;
             EXPECT_EQ(qAlpha(capi.pixel(x, y)), 255) << x << "," << y;
         }

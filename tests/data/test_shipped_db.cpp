@@ -19,7 +19,8 @@ using testsupport::Row;
 class ShippedDb : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_db = std::make_unique<testsupport::RawSql>(testsupport::shippedDb(), testsupport::RawSql::Mode::ReadOnly);
+        s_db = std::make_unique<testsupport::RawSql>(testsupport::shippedDb(),
+                                                     testsupport::RawSql::Mode::ReadOnly);
     }
     static void TearDownTestSuite() { s_db.reset(); }
 
@@ -60,31 +61,34 @@ bool decodableUtf8(const std::string& s) {
 TEST(DecodableUtf8, AcceptsLatin1RangeOnly) {
     EXPECT_TRUE(decodableUtf8("S\xC3\xA3o Paulo"));
     EXPECT_TRUE(decodableUtf8("\xC2\xA0\xC3\xBF"));
-    EXPECT_FALSE(decodableUtf8("S\xE3o"));          // Latin-1 byte, not UTF-8
-    EXPECT_FALSE(decodableUtf8("\xC2\x85"));        // U+0085
-    EXPECT_FALSE(decodableUtf8("\xE2\x82\xAC"));    // U+20AC
-    EXPECT_FALSE(decodableUtf8("\xC3"));            // cut pair
+    EXPECT_FALSE(decodableUtf8("S\xE3o"));       // Latin-1 byte, not UTF-8
+    EXPECT_FALSE(decodableUtf8("\xC2\x85"));     // U+0085
+    EXPECT_FALSE(decodableUtf8("\xE2\x82\xAC")); // U+20AC
+    EXPECT_FALSE(decodableUtf8("\xC3"));         // cut pair
 }
 
 TEST_F(ShippedDb, HoldsTheTwentySevenUnitsOfTheUnitTable) {
     std::map<int, std::string> found;
-    for (const auto& r : rows("select codigo_estado, sigla from ESTADO")) found[std::stoi(r[0])] = r[1];
+    for (const auto& r : rows("select codigo_estado, sigla from ESTADO"))
+        found[std::stoi(r[0])] = r[1];
     EXPECT_EQ(found, kUnits);
     EXPECT_EQ(rows("select nome from ESTADO where codigo_estado=35"), std::vector<Row>{{"S\xC3\xA3o Paulo"}});
 }
 
 // Figures are declared and stored REAL, so a figure with decimals reads back whole.
 TEST_F(ShippedDb, FiguresAreStoredAsNumbers) {
-    EXPECT_EQ(number("select count(*) from pragma_table_info('ESTADO') where name in ('populacao','area','pib') "
-                     "and type='REAL'"),
-              3);
+    EXPECT_EQ(
+        number("select count(*) from pragma_table_info('ESTADO') where name in ('populacao','area','pib') "
+               "and type='REAL'"),
+        3);
     EXPECT_EQ(number("select count(*) from ESTADO where typeof(populacao)<>'real' or typeof(pib)<>'real' "
                      "or typeof(area)<>'real'"),
               0);
 }
 
 TEST_F(ShippedDb, SumsEqualTheNationalTotals) {
-    const auto r = rows("select sum(populacao) as p,sum(area) as a,sum(pib) as pi from ESTADO where codigo_estado<>0");
+    const auto r =
+        rows("select sum(populacao) as p,sum(area) as a,sum(pib) as pi from ESTADO where codigo_estado<>0");
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(std::stoll(r[0][0]), 203080756LL);
     EXPECT_NEAR(std::stod(r[0][1]), 8510417.774, 0.01);
@@ -100,7 +104,8 @@ TEST_F(ShippedDb, EveryUnitHasOneCapitalAndOneGovernor) {
     for (const auto& [code, sigla] : kUnits) {
         const std::string c = std::to_string(code);
         SCOPED_TRACE(sigla);
-        const auto capitals = rows("select nome,codigo from CIDADE where codigo_estado=" + c + " and importancia=\"C\"");
+        const auto capitals =
+            rows("select nome,codigo from CIDADE where codigo_estado=" + c + " and importancia=\"C\"");
         ASSERT_EQ(capitals.size(), 1u);
         EXPECT_EQ(capitals[0][1].size(), 7u);
         EXPECT_EQ(capitals[0][1].substr(0, 2), c) << "a unit's city codes start with its code";
@@ -145,8 +150,9 @@ TEST_F(ShippedDb, HoldersKeysAndPartiesResolve) {
 }
 
 TEST_F(ShippedDb, EightOfficesAndNoStoredOptions) {
-    const std::vector<Row> expected = {{"1", "Presidente"},       {"2", "Governador"},         {"3", "Prefeito"},
-                                       {"4", "Senador"},          {"5", "Deputado Federal"},   {"6", "Deputado Estadual"},
+    const std::vector<Row> expected = {{"1", "Presidente"},         {"2", "Governador"},
+                                       {"3", "Prefeito"},           {"4", "Senador"},
+                                       {"5", "Deputado Federal"},   {"6", "Deputado Estadual"},
                                        {"7", "Deputado Distrital"}, {"8", "Vereador"}};
     EXPECT_EQ(rows("select * from CARGO order by codigo"), expected);
     EXPECT_EQ(number("select count(*) from CONSTANTE"), 0);
@@ -157,7 +163,8 @@ TEST_F(ShippedDb, EveryTextIsDecodableUtf8) {
     for (const auto& table : rows("select name from sqlite_master where type='table'")) {
         const auto columns = rows("select name from pragma_table_info('" + table[0] + "')");
         for (const auto& col : columns) {
-            const auto values = rows("select " + col[0] + " from " + table[0] + " where typeof(" + col[0] + ")='text'");
+            const auto values =
+                rows("select " + col[0] + " from " + table[0] + " where typeof(" + col[0] + ")='text'");
             for (const auto& v : values) {
                 ++texts;
                 EXPECT_TRUE(decodableUtf8(v[0])) << table[0] << "." << col[0] << ": " << v[0];

@@ -26,7 +26,8 @@ inline std::string snapshot(const std::string& path) {
           "quote(codigo_cidade) from POLITICO order by codigo",
           "select codigo, quote(sigla), quote(nome) from PARTIDO order by codigo"})
         for (const testsupport::Row& r : db.rows(sql)) {
-            for (const std::string& v : r) out += v + "|";
+            for (const std::string& v : r)
+                out += v + "|";
             out += "\n";
         }
     return out;

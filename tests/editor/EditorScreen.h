@@ -51,7 +51,8 @@ public:
     }
     void type(const QString& text) {
         for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, focused(), static_cast<Qt::Key>(c.toUpper().unicode()), QString(c), {});
+            QTest::sendKeyEvent(QTest::Click, focused(), static_cast<Qt::Key>(c.toUpper().unicode()),
+                                QString(c), {});
     }
     // Replaces a cell's text as a user does: go to the cell, type, Enter.
     void edit(int column, int row, const QString& text) {

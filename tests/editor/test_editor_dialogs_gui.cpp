@@ -42,7 +42,8 @@ TEST(EditorDialogs, EnterAtTheLeavingQuestionSaves) {
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_EQ(answers.seen()[0].text, QStringLiteral("Deseja salvar os dados ?"));
     EXPECT_FALSE(e.frm->isVisible());
-    EXPECT_EQ(testsupport::valueSql(e.copy.path(), "select printf('%.15g', populacao) from ESTADO where sigla='SP'"),
+    EXPECT_EQ(testsupport::valueSql(e.copy.path(),
+                                    "select printf('%.15g', populacao) from ESTADO where sigla='SP'"),
               "123");
 }
 
@@ -59,7 +60,8 @@ TEST(EditorDialogs, AFailingSaveFromTheLeavingQuestionSaysWhyOnceAndStays) {
     ASSERT_EQ(answers.seen().size(), 2);
     EXPECT_EQ(answers.seen()[0].text, QStringLiteral("Deseja salvar os dados ?"));
     EXPECT_EQ(answers.seen()[1].text,
-              QStringLiteral("O valor \"1.2.3\" da coluna População de São Paulo não é um número. Nada foi salvo."));
+              QStringLiteral(
+                  "O valor \"1.2.3\" da coluna População de São Paulo não é um número. Nada foi salvo."));
     EXPECT_EQ(answers.seen()[1].buttons, QStringList{QStringLiteral("OK")});
     EXPECT_TRUE(e.frm->isVisible());
     EXPECT_TRUE(e.modified());

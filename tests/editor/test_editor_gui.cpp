@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <cmath>
 #include <QFrame>
 #include <QScreen>
+#include <cmath>
 
 #include "tests/editor/EditorFixture.h"
 #include "tests/editor/EditorScreen.h"
@@ -18,7 +18,9 @@ using editortest::snapshot;
 
 namespace {
 
-std::string raw(const EditorScreen& e, const std::string& sql) { return testsupport::valueSql(e.copy.path(), sql); }
+std::string raw(const EditorScreen& e, const std::string& sql) {
+    return testsupport::valueSql(e.copy.path(), sql);
+}
 
 const QString kQuestion = QStringLiteral("Deseja salvar os dados ?");
 
@@ -34,8 +36,9 @@ TEST(EditorForm, LayoutAndTheLoadedGrid) {
     EXPECT_EQ(f.grdUrna->geometry(), QRect(56, 5, 848, 548));
     EXPECT_EQ(f.grdUrna->objectName(), "grdUrna");
     const int widths[] = {140, 80, 80, 80, 170, 50, 170, 50};
-    const char* headers[] = {" Estado",  " Área",    " População",        " PIB (mil)",
-                             " Governador", " Partido", " Prefeito Capital", " Partido", "UF", "01", "02"};
+    const char* headers[] = {
+        " Estado",           " Área",    " População", " PIB (mil)", " Governador", " Partido",
+        " Prefeito Capital", " Partido", "UF",         "01",         "02"};
     ASSERT_EQ(f.grdUrna->columnCount(), 11);
     for (int c = 0; c < 11; ++c) {
         EXPECT_EQ(e.shown(c, 0), QString::fromUtf8(headers[c])) << c;
@@ -46,7 +49,8 @@ TEST(EditorForm, LayoutAndTheLoadedGrid) {
     }
     EXPECT_EQ(f.grdUrna->rowHeight(5), 18);
     ASSERT_EQ(f.grdUrna->rowCount(), 28);
-    for (int row = 1; row <= 27; ++row) EXPECT_EQ(f.cell(8, row), kSiglas[row]) << row;
+    for (int row = 1; row <= 27; ++row)
+        EXPECT_EQ(f.cell(8, row), kSiglas[row]) << row;
     EXPECT_EQ(e.shown(0, kRowSP), " São Paulo");
     EXPECT_EQ(e.shown(1, kRowSP), "248219,485");
     EXPECT_EQ(e.shown(2, kRowSP), "44411238");
@@ -132,7 +136,8 @@ double textContrast(const QImage& img, const QRect& r) {
     const QRgb background = img.pixel(r.left() + 1, r.top() + 1);
     double best = 1;
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) best = std::max(best, contrast(img.pixel(x, y), background));
+        for (int x = r.left(); x <= r.right(); ++x)
+            best = std::max(best, contrast(img.pixel(x, y), background));
     return best;
 }
 
@@ -178,7 +183,8 @@ TEST(EditorForm, OpeningTheInPlaceEditorWithoutAChangeSwitchesTheFlagOn) {
         if (open) {
             // The click opens the editor once it cannot be the start of a double click.
             e.clickCell(5, 3);
-            for (int i = 0; i < 200 && !e.modified(); ++i) QTest::qWait(10);
+            for (int i = 0; i < 200 && !e.modified(); ++i)
+                QTest::qWait(10);
         } else {
             e.key(Qt::Key_F2);
         }
@@ -195,8 +201,8 @@ TEST(EditorForm, FixedCellsAndKeyColumnsAreNeverReachedNorEdited) {
     const struct {
         int row, column;
         Qt::Key key;
-    } moves[] = {{kRowSP, 7, Qt::Key_Right}, {kRowSP, 7, Qt::Key_End},  {kRowSP, 1, Qt::Key_Left},
-                 {kRowSP, 1, Qt::Key_Home}, {1, 3, Qt::Key_Up},         {1, 3, Qt::Key_PageUp},
+    } moves[] = {{kRowSP, 7, Qt::Key_Right}, {kRowSP, 7, Qt::Key_End}, {kRowSP, 1, Qt::Key_Left},
+                 {kRowSP, 1, Qt::Key_Home},  {1, 3, Qt::Key_Up},       {1, 3, Qt::Key_PageUp},
                  {27, 7, Qt::Key_Tab}};
     for (const auto& m : moves) {
         SCOPED_TRACE(m.key);
@@ -217,7 +223,7 @@ TEST(EditorForm, FixedCellsAndKeyColumnsAreNeverReachedNorEdited) {
 struct Leaving {
     const char* what;
     bool edit;
-    int answer; // -1: no question expected, 0 No, 1 Yes
+    int answer;             // -1: no question expected, 0 No, 1 Yes
     const char* population; // what the save finds in the cell
     bool closes;
     const char* stored; // ESTADO.populacao of SP afterwards
@@ -250,13 +256,16 @@ TEST(EditorLeave, WithAndWithoutTheQuestion) {
             else
                 e.key(Qt::Key_Escape);
             std::vector<QString> texts;
-            for (const auto& b : e.boxes.shown()) texts.push_back(b.text);
+            for (const auto& b : e.boxes.shown())
+                texts.push_back(b.text);
             std::vector<QString> want;
             if (c.answer >= 0) want.push_back(kQuestion);
             if (!c.closes)
-                want.push_back("O valor \"1.2.3\" da coluna População de São Paulo não é um número. Nada foi salvo.");
+                want.push_back(
+                    "O valor \"1.2.3\" da coluna População de São Paulo não é um número. Nada foi salvo.");
             EXPECT_EQ(texts, want);
-            for (const auto& b : e.boxes.shown()) EXPECT_EQ(b.caption, "Veluma");
+            for (const auto& b : e.boxes.shown())
+                EXPECT_EQ(b.caption, "Veluma");
             EXPECT_EQ(e.frm->isVisible(), !c.closes);
             EXPECT_EQ(raw(e, "select printf('%.15g', populacao) from ESTADO where sigla='SP'"), c.stored);
             if (!c.closes) {
@@ -328,9 +337,9 @@ TEST(EditorSave, AFailedSaveShowsWhyStoresNothingAndKeepsTheFlag) {
     QTest::mouseClick(e.frm->cmdSalvar, Qt::LeftButton);
     ASSERT_EQ(e.boxes.shown().size(), 1u);
     EXPECT_EQ(e.boxes.shown()[0].caption, "Veluma");
-    EXPECT_EQ(e.boxes.shown()[0].text,
-              "O valor \"\" da coluna PIB (mil) de Rio Grande do Norte não é um número com o separador decimal \",\". "
-              "Nada foi salvo.");
+    EXPECT_EQ(e.boxes.shown()[0].text, "O valor \"\" da coluna PIB (mil) de Rio Grande do Norte não é um "
+                                       "número com o separador decimal \",\". "
+                                       "Nada foi salvo.");
     EXPECT_TRUE(e.modified());
     EXPECT_EQ(snapshot(e.copy.path()), before);
     EXPECT_TRUE(e.frm->isVisible());
@@ -343,10 +352,12 @@ TEST(EditorSave, CharactersTheDatabaseCannotKeepAreRefusedAndNothingIsStored) {
         const char* message;
     } cases[] = {
         {4, "Łukasz",
-         "O texto \"Łukasz\" da coluna Governador de São Paulo tem o caractere \"Ł\", que o banco de dados não "
+         "O texto \"Łukasz\" da coluna Governador de São Paulo tem o caractere \"Ł\", que o banco de dados "
+         "não "
          "guarda. Nada foi salvo."},
         {6, "Café €",
-         "O texto \"Café €\" da coluna Prefeito Capital de São Paulo tem o caractere \"€\", que o banco de dados "
+         "O texto \"Café €\" da coluna Prefeito Capital de São Paulo tem o caractere \"€\", que o banco de "
+         "dados "
          "não guarda. Nada foi salvo."},
     };
     testsupport::LocaleGuard locale(testsupport::ptBR());
@@ -398,7 +409,8 @@ TEST(EditorLoad, AFailureShowsTheErrorAndTheRowsReadSoFar) {
 
 int rowsIn(const std::string& doc) {
     int n = 0;
-    for (std::size_t at = doc.find("<tr class=\"Linha"); at != std::string::npos; at = doc.find("<tr class=\"Linha", at + 1))
+    for (std::size_t at = doc.find("<tr class=\"Linha"); at != std::string::npos;
+         at = doc.find("<tr class=\"Linha", at + 1))
         ++n;
     return n;
 }
@@ -417,8 +429,10 @@ TEST(EditorReport, ListsTheGridAsItStandsAndOpensTheFile) {
     const std::string doc = f.readAll().toStdString();
     const std::string date = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
     EXPECT_NE(doc.find("<span class=\"tit2\">VELUMA -  data:" + date + "</span>"), std::string::npos);
-    EXPECT_NE(doc.find("<td class=\"tit1\"> Popula\xe7\xe3o</td><td class=\"tit1\"> PIB (mil)</td>"), std::string::npos);
-    EXPECT_NE(doc.find("<td class=\"dados1\"> S\xe3o &lt;Paulo&gt;</td><td class=\"dados3\">"), std::string::npos);
+    EXPECT_NE(doc.find("<td class=\"tit1\"> Popula\xe7\xe3o</td><td class=\"tit1\"> PIB (mil)</td>"),
+              std::string::npos);
+    EXPECT_NE(doc.find("<td class=\"dados1\"> S\xe3o &lt;Paulo&gt;</td><td class=\"dados3\">"),
+              std::string::npos);
     EXPECT_NE(doc.find("</td><td class=\"dados3\">1,5</td>"), std::string::npos);
     EXPECT_EQ(rowsIn(doc), 27);
     // The hidden key columns are not listed: no cell holds their header or a sigla.

@@ -19,7 +19,8 @@ using maptest::Screen;
 namespace {
 
 // Runs `work` on the editor once it is shown modally, then makes sure it has closed.
-void withEditor(Screen& s, const std::function<void(TfrmEditar&)>& work, QPointer<TfrmEditar>* seen = nullptr) {
+void withEditor(Screen& s, const std::function<void(TfrmEditar&)>& work,
+                QPointer<TfrmEditar>* seen = nullptr) {
     bool ran = false;
     QTimer::singleShot(0, [&] {
         auto* ed = qobject_cast<TfrmEditar*>(QApplication::activeModalWidget());
@@ -49,7 +50,7 @@ void edit(TfrmEditar& ed, int column, int row, const char* text) {
 
 float rawTotal(Screen& s, const char* column) {
     return std::stof(testsupport::valueSql(s.db.path(), std::string("select sum(") + column +
-                                                             ") from ESTADO where codigo_estado<>0"));
+                                                            ") from ESTADO where codigo_estado<>0"));
 }
 
 // Every unit of 1 000 000 people, then São Paulo saved at 88 000 000: the national
@@ -75,7 +76,9 @@ TEST(EditorFromMap, ASavedEditReachesTheTotalsThePanelAndTheBars) {
     EXPECT_TRUE(editor.isNull()); // destroyed when it closed
     EXPECT_TRUE(s.boxes.shown().empty());
     EXPECT_FALSE(s.frm->pnlMenu2->isVisible()); // the menu closed as the editor opened
-    EXPECT_EQ(testsupport::valueSql(s.db.path(), "select printf('%.15g', populacao) from ESTADO where sigla='SP'"), "88000000");
+    EXPECT_EQ(
+        testsupport::valueSql(s.db.path(), "select printf('%.15g', populacao) from ESTADO where sigla='SP'"),
+        "88000000");
     EXPECT_EQ(s.frm->totals().v[map::bars::kPop], rawTotal(s, "populacao"));
     // Picking São Paulo shows the new party and the new population.
     s.pickSlot(editortest::kRowSP);
@@ -92,7 +95,8 @@ TEST(EditorFromMap, EveryOpeningMakesANewEditorAndReloadsTheTotals) {
     s.db.exec("update ESTADO set area = area + 1000 where sigla='AM'");
     EXPECT_NE(s.frm->totals().v[map::bars::kArea], rawTotal(s, "area"));
     QPointer<TfrmEditar> first, second;
-    withEditor(s, [](TfrmEditar&) {}, &first);
+    withEditor(
+        s, [](TfrmEditar&) {}, &first);
     EXPECT_EQ(s.frm->totals().v[map::bars::kArea], rawTotal(s, "area"));
     s.db.exec("update ESTADO set area = area + 1000 where sigla='AM'");
     withEditor(
@@ -116,8 +120,9 @@ TEST(EditorFromMap, WithoutADatabaseTheEditorDoesNotOpen) {
     QTest::mouseClick(s.frm->cmdEdicao, Qt::LeftButton);
     ASSERT_EQ(s.boxes.shown().size(), 1u);
     EXPECT_EQ(s.boxes.shown()[0].caption, "Veluma");
-    EXPECT_EQ(s.boxes.shown()[0].text,
-              "Sem o banco de dados a edição de dados não está disponível: o programa funciona parcialmente.");
+    EXPECT_EQ(
+        s.boxes.shown()[0].text,
+        "Sem o banco de dados a edição de dados não está disponível: o programa funciona parcialmente.");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_FALSE(s.frm->pnlMenu2->isVisible());
 }
@@ -144,7 +149,9 @@ TEST(FiguresImportFromMap, DoubleClickOnTheTitleImportsAndSaysOK) {
     ASSERT_EQ(s.boxes.shown().size(), 1u);
     EXPECT_EQ(s.boxes.shown()[0].caption, " ");
     EXPECT_EQ(s.boxes.shown()[0].text, "OK");
-    EXPECT_EQ(testsupport::valueSql(s.db.path(), "select printf('%.15g %.15g %.15g', pib, populacao, area) from ESTADO where sigla='SP'"),
+    EXPECT_EQ(testsupport::valueSql(
+                  s.db.path(),
+                  "select printf('%.15g %.15g %.15g', pib, populacao, area) from ESTADO where sigla='SP'"),
               "1234.5 100 248.2");
     // Nothing on the map is read again.
     EXPECT_EQ(s.frm->totals().v, before.v);
@@ -157,8 +164,9 @@ TEST(FiguresImportFromMap, AFailureIsShownAndStoresNothing) {
     QTest::mouseDClick(s.frm->imgTitulo, Qt::LeftButton);
     ASSERT_EQ(s.boxes.shown().size(), 1u);
     EXPECT_EQ(s.boxes.shown()[0].caption, "Veluma");
-    EXPECT_EQ(s.boxes.shown()[0].text, "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv tem 5 campos; são "
-                                       "necessários 6, separados por \"|\". Nada foi importado.");
+    EXPECT_EQ(s.boxes.shown()[0].text,
+              "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv tem 5 campos; são "
+              "necessários 6, separados por \"|\". Nada foi importado.");
     EXPECT_EQ(editortest::snapshot(s.db.path()), before);
 }
 

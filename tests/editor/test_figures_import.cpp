@@ -25,7 +25,8 @@ void writeFile(const testsupport::DbCopy& copy, const std::string& bytes) {
 
 std::string figures(const testsupport::DbCopy& copy, const char* sigla) {
     return testsupport::valueSql(copy.path(), std::string("select quote(pib)||' '||quote(populacao)||' '||"
-                                                           "quote(area) from ESTADO where sigla='") + sigla + "'");
+                                                          "quote(area) from ESTADO where sigla='") +
+                                                  sigla + "'");
 }
 
 std::string importError(const testsupport::DbCopy& copy) {
@@ -56,8 +57,8 @@ TEST(FiguresImport, SetsTheFiguresOfTheListedUnits) {
         const char* figures; // quote(pib) quote(populacao) quote(area)
     } cases[] = {
         {"commas are decimal points", "SP|x|y|1234,5|100|248,2\r\n", "SP", "1234.5 100.0 248.2"},
-        {"points too, any line ending, fields after 5 unused", "AM|||131531038|3941613|1559255.881|z|w\rSP|a|b|1|2|3\n",
-         "AM", "131531038.0 3941613.0 1559255.881"},
+        {"points too, any line ending, fields after 5 unused",
+         "AM|||131531038|3941613|1559255.881|z|w\rSP|a|b|1|2|3\n", "AM", "131531038.0 3941613.0 1559255.881"},
         {"the last line of several", "AM|||1|1|1\nSP|a|b|7|8|9.5", "SP", "7.0 8.0 9.5"},
         {"a later line for the same unit wins", "SP|||1|1|1\nSP|||2|2|2\n", "SP", "2.0 2.0 2.0"},
     };
@@ -87,28 +88,28 @@ TEST(FiguresImport, FailuresStoreNothing) {
         const char* file;
         const char* message;
     } cases[] = {
-        {"SP|||1|2|3\n\nAM|||1|2|3\n",
-         "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv tem 1 campo; são necessários 6, separados por "
-         "\"|\". Nada foi importado."},
-        {"SP|||1|2|3\nAM|||1|2\n",
-         "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv tem 5 campos; são necessários 6, separados por "
-         "\"|\". Nada foi importado."},
-        {"SP|||1|2|3\nAM|||1.234.567|2|3\n",
-         "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv traz o PIB \"1.234.567\", que não é um número. "
-         "Nada foi importado."},
+        {"SP|||1|2|3\n\nAM|||1|2|3\n", "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv tem 1 "
+                                       "campo; são necessários 6, separados por "
+                                       "\"|\". Nada foi importado."},
+        {"SP|||1|2|3\nAM|||1|2\n", "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv tem 5 campos; "
+                                   "são necessários 6, separados por "
+                                   "\"|\". Nada foi importado."},
+        {"SP|||1|2|3\nAM|||1.234.567|2|3\n", "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv traz "
+                                             "o PIB \"1.234.567\", que não é um número. "
+                                             "Nada foi importado."},
         // Quoted as it stands in the file, not with its comma made a point.
-        {"SP|||1|2|3\nAM|||1.234,5|2|3\n",
-         "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv traz o PIB \"1.234,5\", que não é um número. "
-         "Nada foi importado."},
-        {"SP|||1|2|3\nAM|||1|dois|3\n",
-         "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv traz a população \"dois\", que não é um número. "
-         "Nada foi importado."},
+        {"SP|||1|2|3\nAM|||1.234,5|2|3\n", "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv traz o "
+                                           "PIB \"1.234,5\", que não é um número. "
+                                           "Nada foi importado."},
+        {"SP|||1|2|3\nAM|||1|dois|3\n", "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv traz a "
+                                        "população \"dois\", que não é um número. "
+                                        "Nada foi importado."},
         {"SP|||1|2|3\nAM|||1|2|\n",
          "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv traz a área \"\", que não é um número. "
          "Nada foi importado."},
-        {"SP|||1|2|3\nAM|||1|2|\xe1rea\n",
-         "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv traz a área \"área\", que não é um número. "
-         "Nada foi importado."},
+        {"SP|||1|2|3\nAM|||1|2|\xe1rea\n", "A linha 2 do arquivo Outros/Estados_dados_atualizados.csv traz a "
+                                           "área \"área\", que não é um número. "
+                                           "Nada foi importado."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -124,14 +125,16 @@ TEST(FiguresImport, RecordsTheMomentOfTheImportAndAFailureNothing) {
     testsupport::DbCopy copy;
     writeFile(copy, "SP|||1|2|3\n");
     EXPECT_EQ(importError(copy), "");
-    EXPECT_TRUE(QDateTime::fromString(QString::fromStdString(testsupport::valueSql(
-                                          copy.path(), "select valor from CONSTANTE where chave='ATUALIZADO'")),
-                                      Qt::ISODate)
-                    .isValid());
+    EXPECT_TRUE(
+        QDateTime::fromString(QString::fromStdString(testsupport::valueSql(
+                                  copy.path(), "select valor from CONSTANTE where chave='ATUALIZADO'")),
+                              Qt::ISODate)
+            .isValid());
     testsupport::DbCopy failed;
     writeFile(failed, "SP|||1|2|3\nAM|||1|2\n");
     EXPECT_NE(importError(failed), "");
-    EXPECT_EQ(testsupport::valueSql(failed.path(), "select count(*) from CONSTANTE where chave='ATUALIZADO'"), "0");
+    EXPECT_EQ(testsupport::valueSql(failed.path(), "select count(*) from CONSTANTE where chave='ATUALIZADO'"),
+              "0");
 }
 
 TEST(FiguresImport, AUtf8ByteOrderMarkAtTheStartIsSkipped) {
@@ -156,9 +159,10 @@ TEST(FiguresImport, AMissingFileOrDatabaseOrTableStoresNothing) {
     {
         testsupport::DbCopy copy;
         const std::string before = snapshot(copy.path());
-        EXPECT_EQ(importError(copy), "O arquivo \"" + copy.folder() +
-                                         "Outros/Estados_dados_atualizados.csv\" não foi encontrado: é nele que o "
-                                         "programa procura os números dos estados. Nada foi importado.");
+        EXPECT_EQ(importError(copy),
+                  "O arquivo \"" + copy.folder() +
+                      "Outros/Estados_dados_atualizados.csv\" não foi encontrado: é nele que o "
+                      "programa procura os números dos estados. Nada foi importado.");
         EXPECT_EQ(snapshot(copy.path()), before);
     }
     {

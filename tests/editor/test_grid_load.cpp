@@ -23,12 +23,15 @@ Grid load(const testsupport::DbCopy& copy) {
 }
 
 // A cell as UTF-8 for comparing with literals of this file.
-std::string utf8(const std::string& program) { return QString::fromLatin1(program.c_str()).toStdString(); }
+std::string utf8(const std::string& program) {
+    return QString::fromLatin1(program.c_str()).toStdString();
+}
 
 TEST(GridLoad, HeaderRowAndColumnLayout) {
     const Row h = headerRow();
-    const char* texts[] = {" Estado",  " Área",    " População",        " PIB (mil)", " Governador", " Partido",
-                           " Prefeito Capital", " Partido", "UF", "01", "02"};
+    const char* texts[] = {
+        " Estado",           " Área",    " População", " PIB (mil)", " Governador", " Partido",
+        " Prefeito Capital", " Partido", "UF",         "01",         "02"};
     const int widths[] = {140, 80, 80, 80, 170, 50, 170, 50, 0, 0, 0};
     for (int c = 0; c < kColumns; ++c) {
         EXPECT_EQ(utf8(h[c]), texts[c]) << c;
@@ -48,8 +51,8 @@ TEST(GridLoad, All27RowsInSlotOrderAsTheDatabaseHoldsThem) {
     for (int row = 1; row <= 27; ++row) {
         SCOPED_TRACE(kSiglas[row]);
         EXPECT_EQ(g[row][kSigla], kSiglas[row]);
-        const int code = std::stoi(raw.value(std::string("select codigo_estado from ESTADO where sigla='") +
-                                             kSiglas[row] + "'"));
+        const int code = std::stoi(
+            raw.value(std::string("select codigo_estado from ESTADO where sigla='") + kSiglas[row] + "'"));
         EXPECT_EQ(g[row][kPopulacao], std::to_string(code * 100));
         EXPECT_EQ(g[row][kArea], std::to_string(code) + ",25");
         EXPECT_EQ(g[row][kPib], std::to_string(code) + ",007");
@@ -75,8 +78,8 @@ struct Case {
 
 TEST(GridLoad, CellsOfSaoPauloFromOddData) {
     const Case cases[] = {
-        {"name trimmed, one leading blank", "update ESTADO set nome='  São Paulo  ' where sigla='SP'", kEstado,
-         " São Paulo"},
+        {"name trimmed, one leading blank", "update ESTADO set nome='  São Paulo  ' where sigla='SP'",
+         kEstado, " São Paulo"},
         {"PIB in thousands", "update ESTADO set pib=1234567 where sigla='SP'", kPib, "1234,567"},
         {"whole PIB", "update ESTADO set pib=2719751231000 where sigla='SP'", kPib, "2719751231"},
         {"real area in the regional format", "update ESTADO set area=248219.485 where sigla='SP'", kArea,
@@ -86,12 +89,12 @@ TEST(GridLoad, CellsOfSaoPauloFromOddData) {
          " Ana  Lúcia "},
         {"accented party", "update POLITICO set codigo_partido=44 where codigo_cargo=2 and codigo_estado=35",
          kPartidoGovernador, "UNIÃO"},
-        {"no governor: empty name", "delete from POLITICO where codigo_cargo=2 and codigo_estado=35", kGovernador,
-         ""},
+        {"no governor: empty name", "delete from POLITICO where codigo_cargo=2 and codigo_estado=35",
+         kGovernador, ""},
         {"no governor: empty party", "delete from POLITICO where codigo_cargo=2 and codigo_estado=35",
          kPartidoGovernador, ""},
-        {"no governor: key 0", "delete from POLITICO where codigo_cargo=2 and codigo_estado=35", kChaveGovernador,
-         "0"},
+        {"no governor: key 0", "delete from POLITICO where codigo_cargo=2 and codigo_estado=35",
+         kChaveGovernador, "0"},
         {"unknown party", "update POLITICO set codigo_partido=999 where codigo_cargo=2 and codigo_estado=35",
          kPartidoGovernador, ""},
         {"no party", "update POLITICO set codigo_partido=NULL where codigo_cargo=3 and codigo_cidade=50308",
@@ -99,11 +102,11 @@ TEST(GridLoad, CellsOfSaoPauloFromOddData) {
         {"no capital: empty mayor", "delete from CIDADE where codigo_estado=35", kPrefeito, ""},
         {"no capital: empty party", "delete from CIDADE where codigo_estado=35", kPartidoPrefeito, ""},
         {"no capital: key 0", "delete from CIDADE where codigo_estado=35", kChavePrefeito, "0"},
-        {"no mayor: key 0", "delete from POLITICO where codigo_cargo=3 and codigo_cidade=50308", kChavePrefeito,
-         "0"},
+        {"no mayor: key 0", "delete from POLITICO where codigo_cargo=3 and codigo_cidade=50308",
+         kChavePrefeito, "0"},
         {"mayor found through characters 3 to 7 of the city code",
-         "update POLITICO set nome='Prefeita', codigo=4242 where codigo_cargo=3 and codigo_cidade=50308", kPrefeito,
-         "Prefeita"},
+         "update POLITICO set nome='Prefeita', codigo=4242 where codigo_cargo=3 and codigo_cidade=50308",
+         kPrefeito, "Prefeita"},
         {"mayor's key", "update POLITICO set codigo=4242 where codigo_cargo=3 and codigo_cidade=50308",
          kChavePrefeito, "4242"},
     };
@@ -135,8 +138,8 @@ TEST(GridLoad, AFailureKeepsTheRowsReadSoFarTheFailingOnePartly) {
         std::size_t failingRow;
         const char* name; // UTF-8, as column 0 of the failing row shows it
     } failures[] = {
-        {"delete from ESTADO where sigla='PA'", 5, " "},                    // no row: the empty PIB
-        {"update ESTADO set pib=NULL where sigla='AC'", 3, " Acre"},         // an empty PIB
+        {"delete from ESTADO where sigla='PA'", 5, " "},                          // no row: the empty PIB
+        {"update ESTADO set pib=NULL where sigla='AC'", 3, " Acre"},              // an empty PIB
         {"update ESTADO set pib=NULL where sigla='DF'", 27, " Distrito Federal"}, // the last row
     };
     for (const Failure& f : failures) {

@@ -30,9 +30,13 @@ Grid load(const std::string& path) {
 }
 
 // Program text from UTF-8 literals of this file.
-std::string program(const char* utf8) { return storage::text::fromWidget(QString::fromUtf8(utf8)); }
+std::string program(const char* utf8) {
+    return storage::text::fromWidget(QString::fromUtf8(utf8));
+}
 
-std::string raw(const testsupport::DbCopy& copy, const std::string& sql) { return testsupport::valueSql(copy.path(), sql); }
+std::string raw(const testsupport::DbCopy& copy, const std::string& sql) {
+    return testsupport::valueSql(copy.path(), sql);
+}
 
 // The message of the error a save throws, or "" when it stores.
 std::string saveError(const std::string& path, const Grid& g) {
@@ -56,7 +60,8 @@ TEST(GridSave, NoEditsLeaveEveryStoredValueAsItWas) {
     const std::string before = snapshot(copy.path());
     saveGrid(copy.path(), load(copy.path()));
     EXPECT_EQ(snapshot(copy.path()), before);
-    EXPECT_EQ(raw(copy, "select codigo_partido from POLITICO where codigo_cargo=2 and codigo_estado=35"), "44");
+    EXPECT_EQ(raw(copy, "select codigo_partido from POLITICO where codigo_cargo=2 and codigo_estado=35"),
+              "44");
 }
 
 // A save records its moment, once, for the sources page; a failed one records nothing.
@@ -67,9 +72,9 @@ TEST(GridSave, RecordsTheMomentOfTheSave) {
     saveGrid(copy.path(), load(copy.path()));
     saveGrid(copy.path(), load(copy.path()));
     EXPECT_EQ(raw(copy, "select count(*) from CONSTANTE where chave='ATUALIZADO'"), "1");
-    const QDateTime when =
-        QDateTime::fromString(QString::fromStdString(raw(copy, "select valor from CONSTANTE where chave='ATUALIZADO'")),
-                              Qt::ISODate);
+    const QDateTime when = QDateTime::fromString(
+        QString::fromStdString(raw(copy, "select valor from CONSTANTE where chave='ATUALIZADO'")),
+        Qt::ISODate);
     ASSERT_TRUE(when.isValid());
     EXPECT_GE(when, before);
     EXPECT_LE(when, QDateTime::currentDateTime().addSecs(1));
@@ -84,19 +89,23 @@ TEST(GridSave, RecordsTheMomentOfTheSave) {
 struct Edit {
     const char* what;
     int column;
-    const char* text; // UTF-8
+    const char* text;  // UTF-8
     const char* check; // raw SQL whose value is "1" when the save stored the right thing
 };
 
 TEST(GridSave, NumbersStoredFromTheCells) {
     const Edit edits[] = {
-        {"PIB with the regional comma", kPib, "1234,567", "select pib = 1234567 from ESTADO where sigla='SP'"},
-        {"PIB in thousands with cents", kPib, "1234,56789", "select pib = 1234567.89 from ESTADO where sigla='SP'"},
-        {"PIB of 15 digits kept", kPib, "2719751231,123", "select pib = 2719751231123 from ESTADO where sigla='SP'"},
+        {"PIB with the regional comma", kPib, "1234,567",
+         "select pib = 1234567 from ESTADO where sigla='SP'"},
+        {"PIB in thousands with cents", kPib, "1234,56789",
+         "select pib = 1234567.89 from ESTADO where sigla='SP'"},
+        {"PIB of 15 digits kept", kPib, "2719751231,123",
+         "select pib = 2719751231123 from ESTADO where sigla='SP'"},
         {"PIB with blanks around it", kPib, " 12 ", "select pib = 12000 from ESTADO where sigla='SP'"},
         {"population with a comma", kPopulacao, "12,5",
          "select populacao = 12.5 and typeof(populacao) = 'real' from ESTADO where sigla='SP'"},
-        {"population with a point", kPopulacao, "12.5", "select populacao = 12.5 from ESTADO where sigla='SP'"},
+        {"population with a point", kPopulacao, "12.5",
+         "select populacao = 12.5 from ESTADO where sigla='SP'"},
         {"whole population", kPopulacao, "44411238",
          "select populacao = 44411238 from ESTADO where sigla='SP'"},
         {"area with a point", kArea, "12.5", "select area = 12.5 from ESTADO where sigla='SP'"},
@@ -165,9 +174,10 @@ TEST(GridSave, APartyCodeOutsideTheRangeStoresNothing) {
     Grid g = load(copy.path());
     g[kRowSP][kPartidoPrefeito] = "GRANDE";
     const std::string before = snapshot(copy.path());
-    EXPECT_EQ(saveError(copy.path(), g),
-              "O código 40000 do partido \"GRANDE\" do prefeito de São Paulo está fora do intervalo de 0 a 32767. "
-              "Nada foi salvo.");
+    EXPECT_EQ(
+        saveError(copy.path(), g),
+        "O código 40000 do partido \"GRANDE\" do prefeito de São Paulo está fora do intervalo de 0 a 32767. "
+        "Nada foi salvo.");
     EXPECT_EQ(snapshot(copy.path()), before);
 }
 
@@ -189,7 +199,8 @@ TEST(GridSave, NamesAndPartiesOfTheHolders) {
          "select codigo_partido = 0 from POLITICO where codigo_cargo=3 and codigo_cidade=50308"},
         {"empty sigla gives 0", kPartidoGovernador, "",
          "select codigo_partido = 0 from POLITICO where codigo_cargo=2 and codigo_estado=35"},
-        {"mayor's name", kPrefeito, "Maria", "select nome = 'Maria' from POLITICO where codigo_cargo=3 and codigo_cidade=50308"},
+        {"mayor's name", kPrefeito, "Maria",
+         "select nome = 'Maria' from POLITICO where codigo_cargo=3 and codigo_cidade=50308"},
         {"sigla text cannot change the statement", kPartidoGovernador, "x' or '1'='1",
          "select codigo_partido = 0 from POLITICO where codigo_cargo=2 and codigo_estado=35"},
     };
@@ -215,7 +226,8 @@ TEST(GridSave, KeyZeroUpdatesNoHolderUnlessOneHasCodeZero) {
     Grid g = load(copy.path());
     g[kRowSP][kChaveGovernador] = "0";
     g[kRowSP][kGovernador] = "Ninguém";
-    const std::string governor = raw(copy, "select nome from POLITICO where codigo_cargo=2 and codigo_estado=35");
+    const std::string governor =
+        raw(copy, "select nome from POLITICO where codigo_cargo=2 and codigo_estado=35");
     EXPECT_EQ(saveError(copy.path(), g), "");
     EXPECT_EQ(raw(copy, "select count(*) from POLITICO where nome='Ninguém'"), "0");
     EXPECT_EQ(raw(copy, "select nome from POLITICO where codigo_cargo=2 and codigo_estado=35"), governor);
@@ -230,7 +242,8 @@ TEST(GridSave, AFailureAtRow14StoresNothing) {
     testsupport::LocaleGuard locale(testsupport::ptBR());
     testsupport::DbCopy copy;
     Grid g = load(copy.path());
-    for (std::size_t row = 1; row < 14; ++row) g[row][kPopulacao] = "1";
+    for (std::size_t row = 1; row < 14; ++row)
+        g[row][kPopulacao] = "1";
     g[14][kPopulacao] = "x";
     const std::string before = snapshot(copy.path());
     EXPECT_NE(saveError(copy.path(), g), "");

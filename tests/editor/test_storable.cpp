@@ -14,11 +14,11 @@ TEST(Storable, TheFirstCharacterTheDatabaseCannotKeep) {
     } cases[] = {
         {"", ""},
         {"São Paulo", ""},
-        {"Ñandú ÿ ¡", ""},             // up to U+00FF
-        {"\xC2\xA0nbsp", ""},          // U+00A0, the first after the control range
-        {"\xC2\x9F", "\xC2\x9F"},      // U+009F, the last of the control range
-        {"Łukasz", "Ł"},               // U+0141
-        {"Café 5 €", "€"},             // U+20AC, 0x80 in Windows-1252
+        {"Ñandú ÿ ¡", ""},                               // up to U+00FF
+        {"\xC2\xA0nbsp", ""},                            // U+00A0, the first after the control range
+        {"\xC2\x9F", "\xC2\x9F"},                        // U+009F, the last of the control range
+        {"Łukasz", "Ł"},                                 // U+0141
+        {"Café 5 €", "€"},                               // U+20AC, 0x80 in Windows-1252
         {"ok \xF0\x9F\x98\x80 e Ł", "\xF0\x9F\x98\x80"}, // beyond U+FFFF, whole
     };
     for (const auto& c : cases)

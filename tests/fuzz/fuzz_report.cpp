@@ -1,10 +1,10 @@
 // The HTML report on any cell texts: the document holds exactly the markup the
 // report writes, whatever the texts (they cannot open or close a tag), and every
 // text comes back when its entities are read.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -14,10 +14,13 @@
 #include "storage/Text.h"
 
 namespace {
-std::size_t count(const std::string& s, char c) { return static_cast<std::size_t>(std::count(s.begin(), s.end(), c)); }
+std::size_t count(const std::string& s, char c) {
+    return static_cast<std::size_t>(std::count(s.begin(), s.end(), c));
+}
 
 std::string unescaped(std::string s) {
-    for (const auto& [entity, ch] : {std::pair<const char*, const char*>{"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}}) {
+    for (const auto& [entity, ch] :
+         {std::pair<const char*, const char*>{"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}}) {
         std::string out;
         for (std::size_t i = 0; i < s.size();) {
             if (s.compare(i, std::strlen(entity), entity) == 0) {

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (joined != in) std::abort();
 
     const std::string t = storage::text::trim(in);
-    if (!t.empty() && (static_cast<unsigned char>(t.front()) <= 32 || static_cast<unsigned char>(t.back()) <= 32))
+    if (!t.empty() &&
+        (static_cast<unsigned char>(t.front()) <= 32 || static_cast<unsigned char>(t.back()) <= 32))
         std::abort();
     (void)storage::text::fromWidget(storage::text::toWidget(in));
     return 0;

@@ -46,7 +46,6 @@ inline const std::string kCensus =
     "update ESTADO set populacao=7056495,area=340242.859,pib=269627874000 where sigla='GO';"
     "update ESTADO set populacao=2817381,area=5760.784,pib=286943782000 where sigla='DF';";
 
-
 class Screen {
 public:
     // `fixtureSql` shapes the database copy before the screen opens it.
@@ -68,14 +67,17 @@ public:
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx) {
                 const QPoint c(static_cast<int>(p.x() / scale) + dx, static_cast<int>(p.y() / scale) + dy);
-                if (map::unitmap::roundHalfEven(c.x() * scale) == p.x() && map::unitmap::roundHalfEven(c.y() * scale) == p.y())
+                if (map::unitmap::roundHalfEven(c.x() * scale) == p.x() &&
+                    map::unitmap::roundHalfEven(c.y() * scale) == p.y())
                     return c;
             }
         return {-1, -1};
     }
 
     void hover(QPoint keyPixel) { QTest::mouseMove(frm->imgMapa1, displayedPoint(keyPixel)); }
-    void click(QPoint keyPixel) { QTest::mouseClick(frm->imgMapa1, Qt::LeftButton, {}, displayedPoint(keyPixel)); }
+    void click(QPoint keyPixel) {
+        QTest::mouseClick(frm->imgMapa1, Qt::LeftButton, {}, displayedPoint(keyPixel));
+    }
     void pickSlot(int slot) { click(frm->unitTable().ref[slot]); }
     QRgb shown(QPoint keyPixel) const { return frm->displayedMap().pixel(keyPixel) | 0xFF000000u; }
     QString text(QLabel* l) const { return l->text(); }

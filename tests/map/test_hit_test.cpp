@@ -15,10 +15,12 @@ using map::unitmap::UnitTable;
 // gives another slot.
 struct Striped {
     Striped() : keymap(633, 600, QImage::Format_RGB32) {
-        for (int s = 1; s <= 26; ++s) table.key[s] = qRgb(s * 9, 255 - s * 9, 40);
+        for (int s = 1; s <= 26; ++s)
+            table.key[s] = qRgb(s * 9, 255 - s * 9, 40);
         table.ref[map::unitmap::kDistritoFederal] = {620, 590}; // out of the way
         for (int y = 0; y < keymap.height(); ++y)
-            for (int x = 0; x < keymap.width(); ++x) keymap.setPixel(x, y, table.key[x % 26 + 1]);
+            for (int x = 0; x < keymap.width(); ++x)
+                keymap.setPixel(x, y, table.key[x % 26 + 1]);
     }
     QImage keymap;
     UnitTable table;
@@ -35,7 +37,8 @@ TEST(HitTest, ColumnsFollowTheExactProductRoundedHalfToEven) {
             long double x = exact - below > 0.5L ? below + 1 : below;
             if (exact - below == 0.5L && std::fmod(below, 2.0L) != 0) x = below + 1;
             const int want = x < 633 ? static_cast<int>(x) % 26 + 1 : 0;
-            ASSERT_EQ(hitTest(s.table, s.keymap, {px, 10}, scale), want) << "width " << width << ", column " << px;
+            ASSERT_EQ(hitTest(s.table, s.keymap, {px, 10}, scale), want)
+                << "width " << width << ", column " << px;
         }
     }
 }

@@ -28,7 +28,9 @@ std::string withRecord(const std::string& record) {
     return "insert into CONSTANTE (chave,valor) values ('OPCOES','" + record + "');";
 }
 
-void openMenu(Screen& s) { QTest::mouseMove(s.frm->pnlMenu1, {3, 3}); }
+void openMenu(Screen& s) {
+    QTest::mouseMove(s.frm->pnlMenu1, {3, 3});
+}
 void clickButton(Screen& s, ImageButton* b) {
     openMenu(s);
     ASSERT_TRUE(b->isVisible());
@@ -117,7 +119,8 @@ TEST(Options, AnEnlargedMapSavedOnALargerScreenFitsTheWindowAtStart) {
 
 TEST(Options, ASaveThatFailsShowsTheErrorKeepsTheOldRecordAndTheProgramStaysOpen) {
     Screen s(withRecord("SSNN01300390005005000050011002640022-001") +
-             "create trigger keep_out before insert on CONSTANTE begin select raise(abort, 'somente leitura'); end;");
+             "create trigger keep_out before insert on CONSTANTE begin select raise(abort, 'somente "
+             "leitura'); end;");
     QTest::keyClick(s.frm.get(), Qt::Key_Escape);
     ASSERT_EQ(s.boxes.shown().size(), 1u);
     EXPECT_TRUE(s.boxes.shown()[0].text.contains("somente leitura")) << s.boxes.shown()[0].text.toStdString();
@@ -340,7 +343,8 @@ TEST(Keys, DigitKeysWithShiftActAsTheDigit) {
                           {Qt::Key_NumberSign, "#", 12, &TfrmMapa::layoutLocked}};
     for (const Case& c : cases) {
         const bool before = (f.*c.flag)();
-        QKeyEvent press(QEvent::KeyPress, c.key, Qt::ShiftModifier, c.scanCode, 0, 0, QString::fromLatin1(c.text));
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::ShiftModifier, c.scanCode, 0, 0,
+                        QString::fromLatin1(c.text));
         QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &f, &press);
         EXPECT_NE((f.*c.flag)(), before) << c.text;
     }
@@ -352,9 +356,10 @@ TEST(Keys, DigitKeysWithShiftActAsTheDigit) {
 }
 
 TEST(Keys, MainRowPlacesByScanCode) {
-    const std::pair<unsigned, int> cases[] = {{10, Qt::Key_1}, {14, Qt::Key_5}, {18, Qt::Key_9}, {19, Qt::Key_0},
-                                              {9, 0},          {20, 0},           {0, 0},           {87, 0}};
-    for (const auto& [code, key] : cases) EXPECT_EQ(platform::keys::mainRowDigit(code), key) << code;
+    const std::pair<unsigned, int> cases[] = {
+        {10, Qt::Key_1}, {14, Qt::Key_5}, {18, Qt::Key_9}, {19, Qt::Key_0}, {9, 0}, {20, 0}, {0, 0}, {87, 0}};
+    for (const auto& [code, key] : cases)
+        EXPECT_EQ(platform::keys::mainRowDigit(code), key) << code;
 }
 
 TEST(Keys, LResetsTheSelectionInEitherCase) {

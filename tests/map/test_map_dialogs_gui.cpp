@@ -21,8 +21,9 @@ TEST(MapDialogs, AMissingDatabaseIsToldOnceAtStart) {
     const TfrmMapa frm(folder.path().toStdString() + "/");
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Veluma"));
-    EXPECT_EQ(answers.seen()[0].text, QStringLiteral("O banco de dados \"Veluma.db\" não foi encontrado na pasta do "
-                                                     "programa.\nO programa vai funcionar parcialmente."));
+    EXPECT_EQ(answers.seen()[0].text,
+              QStringLiteral("O banco de dados \"Veluma.db\" não foi encontrado na pasta do "
+                             "programa.\nO programa vai funcionar parcialmente."));
     EXPECT_EQ(answers.seen()[0].buttons, QStringList{QStringLiteral("OK")});
     EXPECT_FALSE(frm.databaseAvailable());
 }

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QFrame>
 #include <functional>
-#include <tuple>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "assets/Pictures.h"
 #include "map/UnitTable.h"
@@ -57,7 +57,8 @@ TEST(MapPick, PaintingTheDisplayedMapLeavesTheKeyMapAsCommitted) {
     ASSERT_FALSE(committed.isNull());
     Screen s;
     const UnitTable& t = s.frm->unitTable();
-    for (int slot = 1; slot <= kSlots; ++slot) s.hover(t.ref[slot]);
+    for (int slot = 1; slot <= kSlots; ++slot)
+        s.hover(t.ref[slot]);
     s.frm->sizeStep(1);
     s.hover(t.ref[3]);
     EXPECT_NE(s.frm->displayedMap(), committed);
@@ -142,7 +143,8 @@ TEST(MapPick, RegionPicksOutsideAndInsideSumMode) {
     EXPECT_EQ(s.frm->lblp->text(), "17.354.884");
     EXPECT_TRUE(s.frm->lblEstad->text().isEmpty());
     EXPECT_FALSE(s.frm->pnlDados2->isVisible());
-    for (int slot = 1; slot <= 7; ++slot) EXPECT_FALSE(s.frm->selected(slot));
+    for (int slot = 1; slot <= 7; ++slot)
+        EXPECT_FALSE(s.frm->selected(slot));
     EXPECT_EQ(s.shown(t.ref[kMarajo]), regionColour(1));
     // Outside sum mode the running sums were zeroed: the next unit shows alone.
     s.pickSlot(21);
@@ -159,7 +161,8 @@ TEST(MapPick, RegionPicksOutsideAndInsideSumMode) {
     EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 4");
     // SP, MG, ES, RJ, each sum rounded once to single precision.
     EXPECT_EQ(s.frm->lblp->text(), "84.840.120");
-    for (int slot : {20, 21, 22, 23}) EXPECT_TRUE(s.frm->selected(slot));
+    for (int slot : {20, 21, 22, 23})
+        EXPECT_TRUE(s.frm->selected(slot));
     // A unit already in the sum only shows the panel.
     s.pickSlot(23);
     EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 4");
@@ -203,9 +206,18 @@ TEST(MapPick, TitleClickAndDoubleClicksOnTheLegendAndTheWindowReset) {
         std::function<void()> run;
     };
     const Gesture gestures[] = {
-        {"title click", [&] { QTest::mouseClick(s.frm->imgTitulo, Qt::LeftButton, {}, {20, 10}); }},
-        {"legend double click", [&] { QTest::mouseDClick(s.frm->pnlRegioes, Qt::LeftButton, {}, {153, 50}); }},
-        {"window double click", [&] { QTest::mouseDClick(s.frm.get(), Qt::LeftButton, {}, {1200, 700}); }},
+        {"title click",
+         [&] {
+             QTest::mouseClick(s.frm->imgTitulo, Qt::LeftButton, {}, {20, 10});
+         }},
+        {"legend double click",
+         [&] {
+             QTest::mouseDClick(s.frm->pnlRegioes, Qt::LeftButton, {}, {153, 50});
+         }},
+        {"window double click",
+         [&] {
+             QTest::mouseDClick(s.frm.get(), Qt::LeftButton, {}, {1200, 700});
+         }},
     };
     for (const Gesture& g : gestures) {
         s.pickSlot(21);
@@ -289,9 +301,9 @@ TEST(MapPick, TheFlashShowsHatchedColourThenHatchedWhiteThenSolid) {
             const QRgb v = frame.pixel(p) | 0xFF000000u;
             (v == region ? c.region : v == kWhite ? c.white : v == base ? c.base : c.other)++;
         }
-        if (!shown.empty() && std::tie(c.region, c.white, c.base, c.other) ==
-                                  std::tie(shown.back().region, shown.back().white, shown.back().base,
-                                           shown.back().other))
+        if (!shown.empty() &&
+            std::tie(c.region, c.white, c.base, c.other) ==
+                std::tie(shown.back().region, shown.back().white, shown.back().base, shown.back().other))
             continue; // the same picture painted again
         shown.push_back(c);
     }

@@ -10,7 +10,9 @@
 
 using map::options::Options;
 
-void PrintTo(const QPoint& p, std::ostream* os) { *os << '(' << p.x() << ", " << p.y() << ')'; }
+void PrintTo(const QPoint& p, std::ostream* os) {
+    *os << '(' << p.x() << ", " << p.y() << ')';
+}
 
 namespace {
 
@@ -33,20 +35,23 @@ struct EncodeCase {
 TEST(OptionsEncode, WritesFortyCharacterRecords) {
     const std::vector<EncodeCase> cases = {
         {"form layout, locked, switches off", map::options::formDefaults(), kFormRecord},
-        {"every switch on, unlocked",
-         with([](Options& o) {
+        {"every switch on, unlocked", with([](Options& o) {
              o.clickMode = o.menuPinned = o.sumMode = true;
              o.locked = false;
          }),
          "SNSS013003900050050000500110026400220000"},
-        {"two enlarge steps", with([](Options& o) { o.sizeSteps = 2; }), "NSNN013003900050050000500110026400220002"},
-        {"moved panels",
-         with([](Options& o) { o.pos = {QPoint(1, 2), QPoint(1920, 1080), QPoint(0, 0), QPoint(9999, 7)}; }),
+        {"two enlarge steps", with([](Options& o) { o.sizeSteps = 2; }),
+         "NSNN013003900050050000500110026400220002"},
+        {"moved panels", with([](Options& o) {
+             o.pos = {QPoint(1, 2), QPoint(1920, 1080), QPoint(0, 0), QPoint(9999, 7)};
+         }),
          "NSNN000100021920108000000000999900070000"},
         // A panel dragged past the window's left or top edge, or beyond four digits.
-        {"negative position clamped to 0", with([](Options& o) { o.pos[map::options::Barras] = QPoint(-40, -1); }),
+        {"negative position clamped to 0",
+         with([](Options& o) { o.pos[map::options::Barras] = QPoint(-40, -1); }),
          "NSNN013003900050050000000000026400220000"},
-        {"position 10000 clamped to 9999", with([](Options& o) { o.pos[map::options::Mapas] = QPoint(10000, 123456); }),
+        {"position 10000 clamped to 9999",
+         with([](Options& o) { o.pos[map::options::Mapas] = QPoint(10000, 123456); }),
          "NSNN013003900050050000500110999999990000"},
         {"negative size steps as minus and three digits", with([](Options& o) { o.sizeSteps = -5; }),
          "NSNN01300390005005000050011002640022-005"},
@@ -107,7 +112,8 @@ TEST(OptionsReadSlice, ReadsLikeADecimalInteger) {
         {"0130", 130}, {"9999", 9999}, {"-005", -5}, {"-031", -31}, {"+012", 12}, {"  42", 42}, {" -3 ", -3},
         {"12ab", 12},  {"1a2b", 1},    {"ab12", 0},  {"-", 0},      {"", 0},      {"01", 1},    {"-000", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(map::options::readSlice(c.slice), c.value) << '"' << c.slice << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(map::options::readSlice(c.slice), c.value) << '"' << c.slice << '"';
 }
 
 // Panels not applied keep the current positions, chosen apart from any stored value.
@@ -162,29 +168,52 @@ TEST(OptionsDecode, AppliesFlagsPositionsAndSteps) {
         {"flags compare with S exactly", "sSxS013003900050050000500110026400220000", "NSNS", kForm, 0, kAll},
         {"left 1920 on a 1920 screen is applied", "NSNN013003900050050019200110026400220000", "NSNN",
          formBut(Barras, {1920, 110}), 0, kAll},
-        {"left 1921 is not, the others still are", "NSNN013003900050050019210110026400220000", "NSNN",
-         formBut(Barras, {31, 32}), 0, {true, true, false, true}},
-        {"top equal to the screen height is applied, one more is not", "NSNN013010800050108100500110026400220000",
-         "NSNN", {QPoint(130, 1080), QPoint(21, 22), QPoint(50, 110), QPoint(264, 22)}, 0, {true, false, true, true}},
-        {"negative stored position keeps the panel", "NSNN-0010390005005000050011002640022000", "NSNN",
-         formBut(Regioes, {11, 12}), 0, {false, true, true, true}},
+        {"left 1921 is not, the others still are",
+         "NSNN013003900050050019210110026400220000",
+         "NSNN",
+         formBut(Barras, {31, 32}),
+         0,
+         {true, true, false, true}},
+        {"top equal to the screen height is applied, one more is not",
+         "NSNN013010800050108100500110026400220000",
+         "NSNN",
+         {QPoint(130, 1080), QPoint(21, 22), QPoint(50, 110), QPoint(264, 22)},
+         0,
+         {true, false, true, true}},
+        {"negative stored position keeps the panel",
+         "NSNN-0010390005005000050011002640022000",
+         "NSNN",
+         formBut(Regioes, {11, 12}),
+         0,
+         {false, true, true, true}},
         {"two enlarge steps", "NSNN013003900050050000500110026400220002", "NSNN", kForm, 2, kAll},
-        {"negative steps as written now", "NSNN01300390005005000050011002640022-005", "NSNN", kForm, -5, kAll},
+        {"negative steps as written now", "NSNN01300390005005000050011002640022-005", "NSNN", kForm, -5,
+         kAll},
         // Short records: missing characters read as 0, so the panels go to (0, 0).
         {"four characters only", "SNSS", "SNSS", kOrigin, 0, kAll},
         {"empty record", "", "NNNN", kOrigin, 0, kAll},
-        {"record cut inside a field", "NSNN013003", "NSNN", {QPoint(130, 3), QPoint(), QPoint(), QPoint()}, 0, kAll},
-        {"record cut inside the step count", "NSNN0130039000500500005001100264002200", "NSNN", kForm, 0, kAll},
+        {"record cut inside a field",
+         "NSNN013003",
+         "NSNN",
+         {QPoint(130, 3), QPoint(), QPoint(), QPoint()},
+         0,
+         kAll},
+        {"record cut inside the step count", "NSNN0130039000500500005001100264002200", "NSNN", kForm, 0,
+         kAll},
         // Older records wrote a negative or five-digit value with five characters,
         // shifting every later field; their slices read exactly as they always did
         // (a misread step count is then held within its bounds).
-        {"old trailing negative step count reads 0", "NSNN01300390005005000050011002640022-0005", "NSNN", kForm, 0,
-         kAll},
+        {"old trailing negative step count reads 0", "NSNN01300390005005000050011002640022-0005", "NSNN",
+         kForm, 0, kAll},
         // slices -000 5039 | 0005 0050 | 0005 0011 | 0026 4002 | 2000
-        {"old negative left shifts the fields", "NSNN-000503900050050000500110026400220000", "NSNN",
-         {QPoint(11, 12), QPoint(5, 50), QPoint(5, 11), QPoint(41, 42)}, 999, {false, true, true, false}},
-        {"old five-digit top", "NSNN0130039000500500005001100264100000000", "NSNN", formBut(Mapas, {264, 1000}), 0,
-         kAll},
+        {"old negative left shifts the fields",
+         "NSNN-000503900050050000500110026400220000",
+         "NSNN",
+         {QPoint(11, 12), QPoint(5, 50), QPoint(5, 11), QPoint(41, 42)},
+         999,
+         {false, true, true, false}},
+        {"old five-digit top", "NSNN0130039000500500005001100264100000000", "NSNN",
+         formBut(Mapas, {264, 1000}), 0, kAll},
         // A stored count beyond the bounds is held within them.
         {"step count above the bound", "NSNN013003900050050000500110026400229999", "NSNN", kForm, 999, kAll},
         {"step count below the bound", "NSNN01300390005005000050011002640022-999", "NSNN", kForm, -31, kAll},
@@ -222,7 +251,8 @@ TEST(OptionsStatements, QueryDeleteAndInsert) {
     EXPECT_STREQ(map::options::kSelect, "select * from CONSTANTE where chave=\"OPCOES\"");
     EXPECT_STREQ(map::options::kDelete, "delete from CONSTANTE where chave=\"OPCOES\"");
     EXPECT_EQ(map::options::insertStatement(kFormRecord),
-              "insert into CONSTANTE (chave,valor) values (\"OPCOES\",\"NSNN013003900050050000500110026400220000\")");
+              "insert into CONSTANTE (chave,valor) values "
+              "(\"OPCOES\",\"NSNN013003900050050000500110026400220000\")");
     EXPECT_NO_THROW(map::options::insertStatement("NSNN01300390005005000050011002640022-005"));
 }
 

@@ -31,7 +31,8 @@ struct PanelCase {
 // taken from the shipped data.
 const std::string kPeople =
     "delete from PARTIDO where codigo in (901,902,903,904);"
-    "insert into PARTIDO (codigo,sigla,nome) values (901,'PTA','Partido Teste A'),(902,'PTB','Partido Teste B'),"
+    "insert into PARTIDO (codigo,sigla,nome) values (901,'PTA','Partido Teste A'),(902,'PTB','Partido Teste "
+    "B'),"
     "  (903,'REPUBLICANOS','Republicanos de Teste'),(904,'UNIÃO','União de Teste');"
     "update ESTADO set nome='Acre' where codigo_estado=12;"
     "update ESTADO set nome='São Paulo' where codigo_estado=35;"
@@ -39,7 +40,8 @@ const std::string kPeople =
     "delete from CIDADE where codigo_estado in (12,35,53);"
     "insert into CIDADE (codigo,nome,codigo_estado,importancia) values (1200401,'Rio Branco',12,'C'),"
     "  (3550308,'São Paulo',35,'C'),(5300108,'Brasília',53,'C');"
-    "delete from POLITICO where codigo_estado in (12,35,53) or (codigo_cargo=3 and codigo_cidade in (0,401,50308,108));"
+    "delete from POLITICO where codigo_estado in (12,35,53) or (codigo_cargo=3 and codigo_cidade in "
+    "(0,401,50308,108));"
     "insert into POLITICO (codigo,nome,codigo_partido,codigo_cargo,codigo_estado,codigo_cidade) values"
     "  (9001,'Governador Um',901,2,12,NULL),(9002,'Prefeita Dois',902,3,12,401),"
     "  (9003,'Governadora Três',903,2,35,NULL),(9004,'Prefeito Quatro',904,3,35,50308),"
@@ -50,15 +52,16 @@ const PanelCase kPanelCases[] = {
      "REPUBLICANOS", "Republicanos de Teste", "Prefeito Quatro", "UNIÃO", true},
     {"governor without party", "update POLITICO set codigo_partido=0 where codigo=9001;", kAC, "Acre-AC",
      "Rio Branco", "Governador Um", "", "", "Prefeita Dois", "PTB", true},
-    {"party code without row", "update POLITICO set codigo_partido=99 where codigo=9001;"
-                               "delete from POLITICO where codigo=9002;",
+    {"party code without row",
+     "update POLITICO set codigo_partido=99 where codigo=9001;"
+     "delete from POLITICO where codigo=9002;",
      kAC, "Acre-AC", "Rio Branco", "Governador Um", "", "", "", "", true},
     {"party left empty", "update POLITICO set codigo_partido=NULL where codigo=9001;", kAC, "Acre-AC",
      "Rio Branco", "Governador Um", "", "", "Prefeita Dois", "PTB", true},
     {"no governor and no mayor", "delete from POLITICO where codigo in (9001,9002);", kAC, "Acre-AC",
      "Rio Branco", "", "", "", "", "", false},
-    {"no capital row", "delete from CIDADE where codigo_estado=12;", kAC, "Acre-AC", "", "Governador Um", "PTA",
-     "Partido Teste A", "", "", true},
+    {"no capital row", "delete from CIDADE where codigo_estado=12;", kAC, "Acre-AC", "", "Governador Um",
+     "PTA", "Partido Teste A", "", "", true},
     // A city code too short to hold characters 3 to 7 has no city key: no mayor is
     // looked up (the key must not become 0, which finds "Prefeito Zero").
     {"city code of two characters", "update CIDADE set codigo=12 where codigo=1200401;", kAC, "Acre-AC",
@@ -69,8 +72,8 @@ const PanelCase kPanelCases[] = {
     {"city key with leading zeros",
      "insert into POLITICO (codigo,nome,codigo_partido,codigo_cargo,codigo_estado,codigo_cidade) "
      "values (900,'Prefeita de Teste',902,3,53,108);",
-     kDF, "Distrito Federal-DF", "Brasília", "Governador Cinco", "PTA", "Partido Teste A", "Prefeita de Teste",
-     "PTB", true},
+     kDF, "Distrito Federal-DF", "Brasília", "Governador Cinco", "PTA", "Partido Teste A",
+     "Prefeita de Teste", "PTB", true},
     {"Distrito Federal has no mayor", "", kDF, "Distrito Federal-DF", "Brasília", "Governador Cinco", "PTA",
      "Partido Teste A", "", "", true},
 };
@@ -126,8 +129,12 @@ TEST(DataPanel, AMissingUnitRowEndsThePickWithTheParsingErrorAndKeepsThePanel) {
     EXPECT_EQ(s.boxes.shown().size(), 1u);
 }
 
-int barTop(const Screen& s, int i) { return s.frm->bar[i]->y(); }
-int barHeight(const Screen& s, int i) { return s.frm->bar[i]->height(); }
+int barTop(const Screen& s, int i) {
+    return s.frm->bar[i]->y();
+}
+int barHeight(const Screen& s, int i) {
+    return s.frm->bar[i]->height();
+}
 
 TEST(Bars, TenPercentOfThePopulationGivesTwentyPixels) {
     Screen s("update ESTADO set populacao=900000; update ESTADO set populacao=2600000 where sigla='SP';");

@@ -26,14 +26,14 @@ TEST(Grow, AddsTheRoundedShareAndStaysWithinTheBar) {
         int want;
     };
     const Case cases[] = {
-        {0, 10, 100, 20},       // 20.1
-        {0, 2.5, 201, 2},       // 2.5: halves to even
-        {0, 3.5, 201, 4},       // 3.5: halves to even
-        {190, 10, 100, 201},    // past the top: full
-        {0, 1e12, 1, 201},      // far past the top, beyond what an int holds
-        {0, 10, 0, 0},          // no total: nothing added
-        {5, 10, -100, 5},       // a total below zero adds nothing either
-        {5, -100, 100, 0},      // a negative share stops at the bottom
+        {0, 10, 100, 20},    // 20.1
+        {0, 2.5, 201, 2},    // 2.5: halves to even
+        {0, 3.5, 201, 4},    // 3.5: halves to even
+        {190, 10, 100, 201}, // past the top: full
+        {0, 1e12, 1, 201},   // far past the top, beyond what an int holds
+        {0, 10, 0, 0},       // no total: nothing added
+        {5, 10, -100, 5},    // a total below zero adds nothing either
+        {5, -100, 100, 0},   // a negative share stops at the bottom
         {0, -1e12, 1, 0},
     };
     for (const Case& c : cases)
@@ -50,13 +50,14 @@ TEST(AddToSum, RoundsTheExactSumOnce) {
         float want;
     };
     const Case cases[] = {
-        {0.0f, 20539989, 20539988.0f},          // a tie, to the even neighbour
-        {20539988.0f, 44411238, 64951224.0f},   // not 64 951 228, as rounding 44 411 238 first gives
-        {16777216.0f, 1, 16777216.0f},          // a tie, to even
-        {16777216.0f, 1.25, 16777218.0f},       // above the tie
+        {0.0f, 20539989, 20539988.0f},        // a tie, to the even neighbour
+        {20539988.0f, 44411238, 64951224.0f}, // not 64 951 228, as rounding 44 411 238 first gives
+        {16777216.0f, 1, 16777216.0f},        // a tie, to even
+        {16777216.0f, 1.25, 16777218.0f},     // above the tie
         {1234.0f, 0.567, 1234.567f},
     };
-    for (const Case& c : cases) EXPECT_EQ(map::bars::addToSum(c.sum, c.figure), c.want) << c.sum << " + " << c.figure;
+    for (const Case& c : cases)
+        EXPECT_EQ(map::bars::addToSum(c.sum, c.figure), c.want) << c.sum << " + " << c.figure;
 }
 
 TEST(Selection, OutsideSumModeEveryUnitStartsAgain) {
@@ -94,7 +95,8 @@ TEST(Selection, InSumModeUnitsAddUpOnce) {
 TEST(Selection, The26thUnitShowsPopulationAndPibFullButKeepsTheHeights) {
     Selection s;
     const auto t = totals(27, 27, 27); // each unit 7 pixels (7.44)
-    for (int slot = 1; slot <= 25; ++slot) s.add(slot, {1, 1, 1}, t, true);
+    for (int slot = 1; slot <= 25; ++slot)
+        s.add(slot, {1, 1, 1}, t, true);
     EXPECT_EQ(s.shownHeight(kPop), 175);
     s.add(26, {1, 1, 1}, t, true);
     EXPECT_EQ(s.shownHeight(kPop), 201);
@@ -102,7 +104,8 @@ TEST(Selection, The26thUnitShowsPopulationAndPibFullButKeepsTheHeights) {
     EXPECT_EQ(s.shownHeight(kArea), 182);
     EXPECT_EQ(s.running().heights[kPop], 182);
     s.add(27, {1, 1, 1}, t, true);
-    for (int i : {kPop, kArea, kPib}) EXPECT_EQ(s.shownHeight(i), 189) << i;
+    for (int i : {kPop, kArea, kPib})
+        EXPECT_EQ(s.shownHeight(i), 189) << i;
     // Outside sum mode the 26-unit rule never applies.
     Selection one;
     one.setCount(25);

@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kMG = 20, kSP = 21, kSudeste = 4;
 
-int barHeight(const Screen& s, int i) { return s.frm->bar[i]->height(); }
+int barHeight(const Screen& s, int i) {
+    return s.frm->bar[i]->height();
+}
 
 // Expected texts worked out by hand: each sum is the exact sum of the single-precision
 // running sum and the figure, rounded once to single precision (ties to even).
@@ -38,7 +40,10 @@ TEST(Sums, AreRoundedOnceToSinglePrecision) {
              s.pickSlot(kSP);
          },
          "64.951.224"},
-        {"Sudeste (MG, SP, ES, RJ)", [](Screen& s) { QTest::mouseMove(s.frm->pnlRegiao[kSudeste], {5, 5}); },
+        {"Sudeste (MG, SP, ES, RJ)",
+         [](Screen& s) {
+             QTest::mouseMove(s.frm->pnlRegiao[kSudeste], {5, 5});
+         },
          "84.840.112"},
     };
     for (const Case& c : cases) {
@@ -77,12 +82,14 @@ TEST(Sums, AllUnitsOneByOneGiveTheNationalSumsShownWhole) {
     testsupport::LocaleGuard locale(testsupport::ptBR());
     Screen s(maptest::kCensus);
     QTest::keyClick(s.frm.get(), Qt::Key_1);
-    for (int slot = 1; slot <= map::unitmap::kSlots; ++slot) s.pickSlot(slot);
+    for (int slot = 1; slot <= map::unitmap::kSlots; ++slot)
+        s.pickSlot(slot);
     EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 27");
     EXPECT_EQ(s.frm->lblp->text(), "203.080.752");
     EXPECT_EQ(s.frm->lbla->text(), "8.510.418");
     EXPECT_EQ(s.frm->lblPi->text(), "9.012.142.080,00");
-    for (FitLabel* l : s.frm->sumLabel) EXPECT_TRUE(showsWhole(l)) << l->objectName().toStdString();
+    for (FitLabel* l : s.frm->sumLabel)
+        EXPECT_TRUE(showsWhole(l)) << l->objectName().toStdString();
     // Grown labels do not cover each other.
     EXPECT_LT(s.frm->lblp->geometry().right(), s.frm->lbla->geometry().left());
     EXPECT_LT(s.frm->lbla->geometry().right(), s.frm->lblPi->geometry().left());
@@ -96,11 +103,13 @@ TEST(Sums, EveryUnitAndEveryRegionShowsItsSumsWhole) {
     Screen s(maptest::kCensus);
     for (int slot = 1; slot <= map::unitmap::kSlots; ++slot) {
         s.pickSlot(slot);
-        for (FitLabel* l : s.frm->sumLabel) EXPECT_TRUE(showsWhole(l)) << slot << l->objectName().toStdString();
+        for (FitLabel* l : s.frm->sumLabel)
+            EXPECT_TRUE(showsWhole(l)) << slot << l->objectName().toStdString();
     }
     for (int r = 1; r <= map::unitmap::kRegions; ++r) {
         QTest::mouseMove(s.frm->pnlRegiao[r], {5, 5});
-        for (FitLabel* l : s.frm->sumLabel) EXPECT_TRUE(showsWhole(l)) << r << l->objectName().toStdString();
+        for (FitLabel* l : s.frm->sumLabel)
+            EXPECT_TRUE(showsWhole(l)) << r << l->objectName().toStdString();
     }
 }
 
@@ -114,12 +123,14 @@ TEST(Bars, HeightsStayWithinTheirRangeWhateverTheFigures) {
     const Case cases[] = {
         {"every figure zero", "update ESTADO set populacao=0, area=0, pib=0;", 0, 0, 0},
         {"totals below zero", "update ESTADO set populacao=-5, area=-5, pib=-5000;", 0, 0, 0},
-        {"a figure below zero", "update ESTADO set populacao=100, area=100, pib=100000;"
-                                "update ESTADO set populacao=-100000 where sigla='SP';",
+        {"a figure below zero",
+         "update ESTADO set populacao=100, area=100, pib=100000;"
+         "update ESTADO set populacao=-100000 where sigla='SP';",
          0, 7, 7},
         // A total of 1 against a figure of 2 600 000 001: far beyond what an int holds in pixels.
-        {"a share far above the whole", "update ESTADO set populacao=-100000000, area=1, pib=1000;"
-                                        "update ESTADO set populacao=2600000001 where sigla='SP';",
+        {"a share far above the whole",
+         "update ESTADO set populacao=-100000000, area=1, pib=1000;"
+         "update ESTADO set populacao=2600000001 where sigla='SP';",
          201, 7, 7},
     };
     for (const Case& c : cases) {
@@ -142,7 +153,9 @@ TEST(Bars, ARegionPickThatFailsHalfWayLeavesSumModeAsItWas) {
     EXPECT_FALSE(s.frm->sumMode());
     EXPECT_FALSE(s.frm->spdSomar->isPressed());
     QTest::keyClick(s.frm.get(), Qt::Key_Escape);
-    EXPECT_EQ(testsupport::valueSql(s.db.path(), "select substr(valor,4,1) from CONSTANTE where chave='OPCOES'"), "N");
+    EXPECT_EQ(
+        testsupport::valueSql(s.db.path(), "select substr(valor,4,1) from CONSTANTE where chave='OPCOES'"),
+        "N");
 }
 
 // Each unit a 27th of every total: 7 pixels a unit (round 7.44). At the 26th the
@@ -151,7 +164,8 @@ TEST(Bars, InSumModeThe26thUnitFillsPopulationAndPibButNotArea) {
     testsupport::LocaleGuard locale(testsupport::ptBR());
     Screen s("update ESTADO set populacao=1000, area=1000, pib=1000000;");
     QTest::keyClick(s.frm.get(), Qt::Key_1);
-    for (int slot = 1; slot <= 25; ++slot) s.pickSlot(slot);
+    for (int slot = 1; slot <= 25; ++slot)
+        s.pickSlot(slot);
     EXPECT_EQ(barHeight(s, map::bars::kPop), 175);
     s.pickSlot(26);
     EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 26");
@@ -163,7 +177,8 @@ TEST(Bars, InSumModeThe26thUnitFillsPopulationAndPibButNotArea) {
     // The 27th shows the heights kept underneath.
     s.pickSlot(map::unitmap::kDistritoFederal);
     EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 27");
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(barHeight(s, i), 189) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(barHeight(s, i), 189) << i;
     EXPECT_EQ(s.frm->lblp->text(), "27.000");
 }
 

@@ -27,7 +27,11 @@ QImage picture(const std::vector<std::string>& rows) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const char c = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-            img.setPixel(x, y, c == '#' ? kBorder : c == 'o' ? kOther : c == 'h' ? kHatchLine : qRgb(0, 0, 0));
+            img.setPixel(x, y,
+                         c == '#'   ? kBorder
+                         : c == 'o' ? kOther
+                         : c == 'h' ? kHatchLine
+                                    : qRgb(0, 0, 0));
         }
     return img;
 }
@@ -66,26 +70,27 @@ struct SolidCase {
 
 const std::vector<SolidCase> kSolidCases = {
     {"enclosed box stays inside",
-     {"......", ".####.", ".#..#.", ".#..#.", ".####.", "......"}, {2, 2},
+     {"......", ".####.", ".#..#.", ".#..#.", ".####.", "......"},
+     {2, 2},
      {"......", ".####.", ".#XX#.", ".#XX#.", ".####.", "......"}},
     {"outside the box goes around it",
-     {"......", ".####.", ".#..#.", ".####.", "......"}, {0, 0},
+     {"......", ".####.", ".#..#.", ".####.", "......"},
+     {0, 0},
      {"XXXXXX", "X####X", "X#..#X", "X####X", "XXXXXX"}},
     {"diagonal gap in a wall does not leak",
-     {"...#", "..#.", ".#..", "#..."}, {0, 0},
+     {"...#", "..#.", ".#..", "#..."},
+     {0, 0},
      {"XXX#", "XX#.", "X#..", "#..."}},
     {"a gap of one side-by-side pixel leaks",
-     {"..#..", "..#..", ".....", "..#.."}, {0, 0},
+     {"..#..", "..#..", ".....", "..#.."},
+     {0, 0},
      {"XX#XX", "XX#XX", "XXXXX", "XX#XX"}},
     {"other colours and hatch lines are no wall",
-     {"######", "#oho.#", "#hoh.#", "#..oh#", "######"}, {1, 1},
+     {"######", "#oho.#", "#hoh.#", "#..oh#", "######"},
+     {1, 1},
      {"######", "#XXXX#", "#XXXX#", "#XXXX#", "######"}},
-    {"region reaching the picture edges",
-     {"..#", "..#", "###"}, {1, 1},
-     {"XX#", "XX#", "###"}},
-    {"seed on the border paints nothing",
-     {"....", ".##.", "...."}, {1, 1},
-     {"....", ".##.", "...."}},
+    {"region reaching the picture edges", {"..#", "..#", "###"}, {1, 1}, {"XX#", "XX#", "###"}},
+    {"seed on the border paints nothing", {"....", ".##.", "...."}, {1, 1}, {"....", ".##.", "...."}},
     {"seed left of the picture paints nothing", {"...", "..."}, {-1, 0}, {"...", "..."}},
     {"seed below the picture paints nothing", {"...", "..."}, {0, 2}, {"...", "..."}},
     {"seed right of the picture paints nothing", {"...", "..."}, {3, 1}, {"...", "..."}},
@@ -118,13 +123,17 @@ TEST_P(SolidFill, BorderWithoutAlphaByteStillBounds) {
 QImage hatchFixture() {
     QImage img(40, 30, QImage::Format_RGB32);
     img.fill(qRgb(0, 0, 0));
-    for (int x = 3; x <= 36; ++x) img.setPixel(x, 5, kBorder), img.setPixel(x, 27, kBorder);
-    for (int y = 5; y <= 27; ++y) img.setPixel(3, y, kBorder), img.setPixel(36, y, kBorder);
+    for (int x = 3; x <= 36; ++x)
+        img.setPixel(x, 5, kBorder), img.setPixel(x, 27, kBorder);
+    for (int y = 5; y <= 27; ++y)
+        img.setPixel(3, y, kBorder), img.setPixel(36, y, kBorder);
     img.setPixel(10, 10, kOther); // a marker left by someone else
     return img;
 }
 
-bool inBox(int x, int y) { return x > 3 && x < 36 && y > 5 && y < 27; }
+bool inBox(int x, int y) {
+    return x > 3 && x < 36 && y > 5 && y < 27;
+}
 
 TEST_P(SolidFill, HatchPaintsOnlyHatchPixelsAndLeavesTheRestUnchanged) {
     const QImage before = hatchFixture();
@@ -178,7 +187,8 @@ QImage randomRegions(std::mt19937& rng) {
         int x = px(rng), y = py(rng);
         const int n = len(rng);
         const int dx = coin(rng) & 1, dy = (coin(rng) & 1) | (dx == 0);
-        for (int k = 0; k < n && x < 120 && y < 90; ++k, x += dx, y += dy) img.setPixel(x, y, kBorder);
+        for (int k = 0; k < n && x < 120 && y < 90; ++k, x += dx, y += dy)
+            img.setPixel(x, y, kBorder);
     }
     for (int i = 0; i < 300; ++i) {
         const int x = px(rng), y = py(rng);
@@ -201,8 +211,8 @@ TEST(RegionFiller, MatchesTheOneOffFillForRandomSeeds) {
             const BrushStyle style = (i % 3 == 0) ? BrushStyle::DiagCross : BrushStyle::Solid;
             floodFill(oneOff, seed, kBorder, c, style);
             filler.fill(cached, seed, c, style);
-            ASSERT_EQ(oneOff, cached) << "round " << round << ", fill " << i << " at " << seed.x() << ","
-                                      << seed.y();
+            ASSERT_EQ(oneOff, cached)
+                << "round " << round << ", fill " << i << " at " << seed.x() << "," << seed.y();
         }
     }
 }

@@ -26,10 +26,14 @@ struct EnvGuard {
     bool m_had;
 };
 
-std::string str(const QString& s) { return s.toStdString(); }
+std::string str(const QString& s) {
+    return s.toStdString();
+}
 
 std::vector<std::string> g_notices;
-void notice(const std::string& m) { g_notices.push_back(m); }
+void notice(const std::string& m) {
+    g_notices.push_back(m);
+}
 
 class FoldersTest : public ::testing::Test {
 protected:
@@ -101,7 +105,8 @@ TEST(TempFolder, TmpdirWhereItExistsOtherwiseTheSystemsOwn) {
 TEST(SeparatorRule, AppendsOnlyWhenMissing) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "/"}, {"/tmp", "/tmp/"}, {"/tmp/", "/tmp/"}, {"a/b", "a/b/"}};
-    for (const auto& [in, out] : cases) EXPECT_EQ(platform::folders::withSeparator(in), out) << in;
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(platform::folders::withSeparator(in), out) << in;
 }
 
 TEST_F(FoldersTest, ForceDirectoriesCreatesEveryMissingParent) {

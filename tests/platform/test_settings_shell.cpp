@@ -39,7 +39,8 @@ protected:
         for (const QFileInfo& fi : d.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
             out << fi.fileName();
         if (d.cd("narv"))
-            for (const QFileInfo& fi : d.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            for (const QFileInfo& fi :
+                 d.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
                 out << "narv/" + fi.fileName();
         return out;
     }
@@ -48,7 +49,8 @@ protected:
 };
 
 const char kAddress0[] = "https://www.example.com/veluma/versao?pgm=VELUMA&lng=PORT-BR&ma=6&mi=1&re=0&chk=0";
-const char kAddress17[] = "https://www.example.com/veluma/versao?pgm=VELUMA&lng=PORT-BR&ma=6&mi=1&re=0&chk=17";
+const char kAddress17[] =
+    "https://www.example.com/veluma/versao?pgm=VELUMA&lng=PORT-BR&ma=6&mi=1&re=0&chk=17";
 
 TEST_F(MachineSettings, MissingStoreOrValueReadsEmpty) {
     EXPECT_EQ(platform::settings::readMachineValue("narv", "veluma", "verificacoes"), "");
@@ -89,7 +91,8 @@ TEST_F(MachineSettings, VersionAddressCarriesTheCounter) {
 TEST(VersionAddress, EmptyCounterIsSentAsZero) {
     EXPECT_EQ(map::versioncheck::versionCheckAddress(""), kAddress0);
     EXPECT_EQ(map::versioncheck::versionCheckAddress("17"), kAddress17);
-    EXPECT_EQ(QUrl(map::versioncheck::versionCheckAddress("17")).query(), "pgm=VELUMA&lng=PORT-BR&ma=6&mi=1&re=0&chk=17");
+    EXPECT_EQ(QUrl(map::versioncheck::versionCheckAddress("17")).query(),
+              "pgm=VELUMA&lng=PORT-BR&ma=6&mi=1&re=0&chk=17");
 }
 
 TEST(ShellInterceptor, RecordsInsteadOfOpening) {
@@ -99,7 +102,8 @@ TEST(ShellInterceptor, RecordsInsteadOfOpening) {
         platform::shell::Interceptor inner;
         platform::shell::open(QUrl(kAddress17));
         platform::shell::open(QUrl::fromLocalFile("/tmp/Dados_Veluma.html"));
-        EXPECT_EQ(inner.urls(), (QList<QUrl>{QUrl(kAddress17), QUrl::fromLocalFile("/tmp/Dados_Veluma.html")}));
+        EXPECT_EQ(inner.urls(),
+                  (QList<QUrl>{QUrl(kAddress17), QUrl::fromLocalFile("/tmp/Dados_Veluma.html")}));
     }
     platform::shell::open(QUrl("https://www.example.com/veluma"));
     EXPECT_EQ(outer.urls(), (QList<QUrl>{QUrl(kAddress0), QUrl("https://www.example.com/veluma")}));

@@ -19,14 +19,21 @@ const std::string kHead =
     "<html><HEAD><STYLE>"
     ".tit1 {FONT-WEIGHT: bold; FONT-SIZE: 14px; COLOR: #0707aa; FONT-FAMILY: Arial, Helvetica, sans-serif}"
     ".tit2 {FONT-WEIGHT: bold; FONT-SIZE: 14px; COLOR: #aaaaaa; FONT-FAMILY: Arial, Helvetica, sans-serif}"
-    ".LinhaPar {FONT-WEIGHT: normal; COLOR: #000000; font-family: Arial; font-size:11px; BACKGROUND-COLOR: #E2FAF0;}"
-    ".LinhaImpar {FONT-WEIGHT: normal; COLOR: #000000; font-family: Arial; font-size: 11px; BACKGROUND-COLOR: #F5FCF9;}"
-    ".table1 {FONT-SIZE: 10px; COLOR: #000000; FONT-FAMILY: Verdana, Arial, Helvetica, sans-serif; BACKGROUND-COLOR: #a0a9cd; border-color: #a0a0c0; border-style: solid}"
+    ".LinhaPar {FONT-WEIGHT: normal; COLOR: #000000; font-family: Arial; font-size:11px; BACKGROUND-COLOR: "
+    "#E2FAF0;}"
+    ".LinhaImpar {FONT-WEIGHT: normal; COLOR: #000000; font-family: Arial; font-size: 11px; "
+    "BACKGROUND-COLOR: #F5FCF9;}"
+    ".table1 {FONT-SIZE: 10px; COLOR: #000000; FONT-FAMILY: Verdana, Arial, Helvetica, sans-serif; "
+    "BACKGROUND-COLOR: #a0a9cd; border-color: #a0a0c0; border-style: solid}"
     ".col2  {BORDER-RIGHT-STYLE: solid;  BORDER-RIGHT-COLOR: #000000; border-RIGHT-width: 1px;}"
-    ".dados1 {text-align: left; padding:   1px 10px 1px 5px; FONT-WEIGHT: normal; FONT-SIZE: 12px; COLOR: #070707; FONT-FAMILY: Arial, Helvetica, sans-serif}"
-    ".dados2 {text-align: center; padding: 1px 10px 1px 5px; FONT-WEIGHT: normal; FONT-SIZE: 12px; COLOR: #070707; FONT-FAMILY: Arial, Helvetica, sans-serif}"
-    ".dados3 {text-align: right; padding:  1px 5px  1px 10px; FONT-WEIGHT: normal; FONT-SIZE: 13px; COLOR: #070707; FONT-FAMILY: Arial, Helvetica, sans-serif}"
-    ".dados4 {text-align: left; padding:   1px 10px 1px 5px; FONT-WEIGHT: bold; FONT-SIZE: 12px; COLOR: #070707; FONT-FAMILY: Arial, Helvetica, sans-serif}"
+    ".dados1 {text-align: left; padding:   1px 10px 1px 5px; FONT-WEIGHT: normal; FONT-SIZE: 12px; COLOR: "
+    "#070707; FONT-FAMILY: Arial, Helvetica, sans-serif}"
+    ".dados2 {text-align: center; padding: 1px 10px 1px 5px; FONT-WEIGHT: normal; FONT-SIZE: 12px; COLOR: "
+    "#070707; FONT-FAMILY: Arial, Helvetica, sans-serif}"
+    ".dados3 {text-align: right; padding:  1px 5px  1px 10px; FONT-WEIGHT: normal; FONT-SIZE: 13px; COLOR: "
+    "#070707; FONT-FAMILY: Arial, Helvetica, sans-serif}"
+    ".dados4 {text-align: left; padding:   1px 10px 1px 5px; FONT-WEIGHT: bold; FONT-SIZE: 12px; COLOR: "
+    "#070707; FONT-FAMILY: Arial, Helvetica, sans-serif}"
     "</STYLE></HEAD><body><table>";
 
 ListReport small() {
@@ -40,12 +47,12 @@ ListReport small() {
 
 TEST(HtmlReport, DocumentBytesOfASmallGrid) {
     const std::string want =
-        kHead +
-        "<span class=\"tit2\">VELUMA -  data:14/12/2010</span><br /><br />"
-        "<THEAD><tr class=\"tit1\"><td class=\"tit1\"> Estado</td><td class=\"tit1\"> \xc1rea</td></tr></THEAD>"
-        "<tr class=\"LinhaImpar\"><td class=\"dados1\"> Acre</td><td class=\"dados3\">1,5</td></tr>"
-        "<tr class=\"LinhaPar\"><td class=\"dados1\"> Amap\xe1</td><td class=\"dados3\">2</td></tr>"
-        "<tr class=\"LinhaImpar\"><td class=\"dados1\"> Bahia</td><td class=\"dados3\"></td></tr>";
+        kHead + "<span class=\"tit2\">VELUMA -  data:14/12/2010</span><br /><br />"
+                "<THEAD><tr class=\"tit1\"><td class=\"tit1\"> Estado</td><td class=\"tit1\"> "
+                "\xc1rea</td></tr></THEAD>"
+                "<tr class=\"LinhaImpar\"><td class=\"dados1\"> Acre</td><td class=\"dados3\">1,5</td></tr>"
+                "<tr class=\"LinhaPar\"><td class=\"dados1\"> Amap\xe1</td><td class=\"dados3\">2</td></tr>"
+                "<tr class=\"LinhaImpar\"><td class=\"dados1\"> Bahia</td><td class=\"dados3\"></td></tr>";
     EXPECT_EQ(document(small(), "14/12/2010"), want);
 }
 

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "editor/GridLoad.h"
 #include "editor/EditorReport.h"
+#include "editor/GridLoad.h"
 #include "reports/SourcesPage.h"
 #include "storage/Database.h"
 #include "tests/support/TestSupport.h"
@@ -42,7 +42,8 @@ std::string renderedDom(const QString& file) {
 
 int count(const std::string& text, const std::string& what) {
     int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
     return n;
 }
 
@@ -65,10 +66,11 @@ TEST(ReportInABrowser, AccentsReadCorrectlyAndEveryUnitIsARow) {
     const std::string dom = renderedDom(dir.filePath("Dados_Veluma.html"));
     ASSERT_FALSE(dom.empty());
     EXPECT_EQ(count(dom, "VELUMA -  data:14/12/2010"), 1);
-    for (const char* text : {"<td class=\"tit1\"> Estado</td>", "<td class=\"tit1\"> Área</td>",
-                             "<td class=\"tit1\"> População</td>", "<td class=\"tit1\"> PIB (mil)</td>",
-                             "<td class=\"dados1\"> São Paulo</td>", "<td class=\"dados1\"> Ceará</td>",
-                             "<td class=\"dados1\">João Ávila</td>", "<td class=\"dados1\">Ana &lt;Bê&gt; &amp; Cia</td>"})
+    for (const char* text :
+         {"<td class=\"tit1\"> Estado</td>", "<td class=\"tit1\"> Área</td>",
+          "<td class=\"tit1\"> População</td>", "<td class=\"tit1\"> PIB (mil)</td>",
+          "<td class=\"dados1\"> São Paulo</td>", "<td class=\"dados1\"> Ceará</td>",
+          "<td class=\"dados1\">João Ávila</td>", "<td class=\"dados1\">Ana &lt;Bê&gt; &amp; Cia</td>"})
         EXPECT_EQ(count(dom, text), 1) << text;
     EXPECT_EQ(count(dom, "<tr class=\"LinhaImpar\">"), 14);
     EXPECT_EQ(count(dom, "<tr class=\"LinhaPar\">"), 13);
@@ -91,8 +93,9 @@ TEST(SourcesPageInABrowser, TitleAgeAndEveryKindOfData) {
     EXPECT_EQ(count(dom, "<h1>Fontes dos dados</h1>"), 1);
     EXPECT_EQ(count(dom, "Última gravação ou importação dos dados: 05/03/2026 às 14:07."), 1);
     EXPECT_EQ(count(dom, "<td class=\"dado\">"), 8);
-    for (const char* text : {"<td class=\"dado\">População</td>", "<td class=\"dado\">Área (km²)</td>",
-                             "<td class=\"fonte\">TSE</td>", "Censo Demográfico 2022", "domínio público (CC0 1.0)"})
+    for (const char* text :
+         {"<td class=\"dado\">População</td>", "<td class=\"dado\">Área (km²)</td>",
+          "<td class=\"fonte\">TSE</td>", "Censo Demográfico 2022", "domínio público (CC0 1.0)"})
         EXPECT_GE(count(dom, text), 1) << text;
     EXPECT_EQ(dom.find("\xEF\xBF\xBD"), std::string::npos);
 }

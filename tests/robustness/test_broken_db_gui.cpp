@@ -51,15 +51,18 @@ struct Case {
 
 const Case kCases[] = {
     {"zero-byte file", [](const auto& db) { overwrite(db.path(), {}); }, false, "faltam as tabelas ESTADO"},
-    {"text file", [](const auto& db) { overwrite(db.path(), QByteArray("isto não é um banco de dados\n").repeated(200)); },
+    {"text file",
+     [](const auto& db) { overwrite(db.path(), QByteArray("isto não é um banco de dados\n").repeated(200)); },
      false, "file is not a database"},
     {"truncated copy", [](const auto& db) { overwrite(db.path(), bytesOf(db.path()).left(9000)); }, false,
      "não pode ser usado"},
-    {"without ESTADO", [](const auto& db) { db.exec("drop table ESTADO;"); }, false, "faltam as tabelas ESTADO."},
+    {"without ESTADO", [](const auto& db) { db.exec("drop table ESTADO;"); }, false,
+     "faltam as tabelas ESTADO."},
     {"without CONSTANTE", [](const auto& db) { db.exec("drop table CONSTANTE;"); }, false,
      "faltam as tabelas CONSTANTE."},
-    {"text where a number belongs", [](const auto& db) { db.exec("update ESTADO set populacao='muitos' where sigla='SP';"); },
-     true, nullptr},
+    {"text where a number belongs",
+     [](const auto& db) { db.exec("update ESTADO set populacao='muitos' where sigla='SP';"); }, true,
+     nullptr},
 };
 
 // Start-up, a pick, the vote list's pick lists and Esc (the options save).
@@ -75,7 +78,8 @@ TEST(BrokenDatabase, StartUpPickListsAndLeaving) {
         EXPECT_EQ(frm.databaseAvailable(), c.usable);
         if (c.startBox) {
             ASSERT_EQ(boxes.shown().size(), 1u);
-            EXPECT_TRUE(boxes.shown()[0].text.contains(QString::fromUtf8(c.startBox))) << boxes.shown()[0].text.toStdString();
+            EXPECT_TRUE(boxes.shown()[0].text.contains(QString::fromUtf8(c.startBox)))
+                << boxes.shown()[0].text.toStdString();
         } else {
             EXPECT_TRUE(boxes.shown().empty());
         }
@@ -163,7 +167,8 @@ TEST(BrokenDatabase, ReadOnlyFile) {
         frm.flashPauseMs = 0;
         ASSERT_EQ(boxes.shown().size(), 1u);
         EXPECT_TRUE(frm.databaseAvailable()) << boxes.shown()[0].text.toStdString();
-        EXPECT_TRUE(boxes.shown()[0].text.contains("só pode ser lido")) << boxes.shown()[0].text.toStdString();
+        EXPECT_TRUE(boxes.shown()[0].text.contains("só pode ser lido"))
+            << boxes.shown()[0].text.toStdString();
         frm.setGeometry(0, 0, 1280, 800);
         frm.show();
         QTest::mouseClick(frm.imgMapa1, Qt::LeftButton, {}, frm.unitTable().ref[21]);

@@ -65,7 +65,9 @@ protected:
 };
 
 // Read-write: a journal left by the killed writer is rolled back on opening.
-std::string integrity(const std::string& db) { return testsupport::RawSql(db).value("PRAGMA integrity_check"); }
+std::string integrity(const std::string& db) {
+    return testsupport::RawSql(db).value("PRAGMA integrity_check");
+}
 
 TEST_F(KillDuringWrite, OptionsSave) {
     testsupport::DbCopy db;
@@ -73,7 +75,8 @@ TEST_F(KillDuringWrite, OptionsSave) {
     for (int k = 0; k < kills(); ++k) {
         runAndKill("options", db.path(), delay());
         ASSERT_EQ(integrity(db.path()), "ok") << "kill " << k;
-        const auto rows = testsupport::RawSql(db.path()).rows("select valor from CONSTANTE where chave='OPCOES'");
+        const auto rows =
+            testsupport::RawSql(db.path()).rows("select valor from CONSTANTE where chave='OPCOES'");
         ASSERT_EQ(rows.size(), 1u) << "kill " << k << ": the record lost or doubled";
         ASSERT_TRUE(rows[0][0] == robust::optionsRecord(0) || rows[0][0] == robust::optionsRecord(1))
             << "kill " << k << ": " << rows[0][0];
@@ -94,8 +97,9 @@ TEST_F(KillDuringWrite, EditorSaveOfAllRows) {
         const std::string pop = rows[0][1].substr(0, 3);
         ASSERT_TRUE(pop == "111" || pop == "222") << rows[0][1];
         const std::string wanted = robust::governor(pop == "222");
-        ASSERT_EQ(testsupport::valueSql(db.path(), "select count(*) from POLITICO where codigo_cargo=2 and nome<>'" +
-                                                       wanted + "'"),
+        ASSERT_EQ(testsupport::valueSql(db.path(),
+                                        "select count(*) from POLITICO where codigo_cargo=2 and nome<>'" +
+                                            wanted + "'"),
                   "0")
             << "kill " << k << ": governors of the other save";
     }
@@ -106,8 +110,9 @@ TEST_F(KillDuringWrite, FiguresImport) {
     for (int k = 0; k < kills(); ++k) {
         runAndKill("import", db.folder(), delay());
         ASSERT_EQ(integrity(db.path()), "ok") << "kill " << k;
-        const auto rows = testsupport::RawSql(db.path()).rows(
-            "select count(distinct pib||' '||populacao||' '||area), min(pib) from ESTADO where codigo_estado<>0");
+        const auto rows =
+            testsupport::RawSql(db.path()).rows("select count(distinct pib||' '||populacao||' '||area), "
+                                                "min(pib) from ESTADO where codigo_estado<>0");
         ASSERT_EQ(rows[0][0], "1") << "kill " << k << ": a mix of two imports";
         ASSERT_TRUE(rows[0][1].rfind("1000", 0) == 0 || rows[0][1].rfind("1001", 0) == 0) << rows[0][1];
     }
@@ -116,7 +121,8 @@ TEST_F(KillDuringWrite, FiguresImport) {
 TEST_F(KillDuringWrite, VoteListSave) {
     QTemporaryDir dir;
     const QString file = dir.filePath("lista.txt");
-    const std::string a = votes::listfile::encode(robust::list(0)), b = votes::listfile::encode(robust::list(1));
+    const std::string a = votes::listfile::encode(robust::list(0)),
+                      b = votes::listfile::encode(robust::list(1));
     for (int k = 0; k < kills(); ++k) {
         runAndKill("list", file.toStdString(), delay());
         QFile f(file);

@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -370,7 +370,8 @@ TEST(InfoFromMap, TheLinkOpensTheSourcesPageWithTheAgeOfTheData) {
         std::string fixture;
         const char* says;
     } cases[] = {
-        {"as shipped", "", "Os dados são os fornecidos com o programa: nenhuma gravação ou importação foi feita."},
+        {"as shipped", "",
+         "Os dados são os fornecidos com o programa: nenhuma gravação ou importação foi feita."},
         {"saved", "insert into CONSTANTE (chave,valor) values ('ATUALIZADO','2026-03-05T14:07:31');",
          "Última gravação ou importação dos dados: 05/03/2026 às 14:07."},
     };

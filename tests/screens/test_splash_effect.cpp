@@ -97,7 +97,8 @@ TEST(SplashCombine, AnEightBitPictureGivesWhatItsColoursGive) {
     pic.setColorTable({map1, K, map2});
     const int rows[2][5] = {{0, 1, 2, 1, 0}, {1, 1, 0, 2, 1}};
     for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 5; ++x) pic.setPixel(x, y, uint(rows[y][x]));
+        for (int x = 0; x < 5; ++x)
+            pic.setPixel(x, y, uint(rows[y][x]));
     const QImage mask = makeMask(pic);
     EXPECT_EQ(mask.convertToFormat(QImage::Format_RGB32), picture({{K, W, K, W, K}, {W, W, K, K, W}}));
     QImage composed = picture({{a, b, a, b, a}, {b, a, b, a, b}});

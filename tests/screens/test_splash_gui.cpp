@@ -149,15 +149,12 @@ TEST(ScreenCopy, OnlyAnX11SessionGivesCopies) {
         bool waylandSession;
         bool copies;
     } cases[] = {
-        {"xcb", false, true},
-        {"xcb", true, false},
-        {"wayland", true, false},
-        {"wayland-egl", true, false},
-        {"wayland", false, false},
-        {"offscreen", false, true},
+        {"xcb", false, true},         {"xcb", true, false},      {"wayland", true, false},
+        {"wayland-egl", true, false}, {"wayland", false, false}, {"offscreen", false, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(platform::screen::copiesOnPlatform(QString::fromLatin1(c.platform), c.waylandSession), c.copies)
+        EXPECT_EQ(platform::screen::copiesOnPlatform(QString::fromLatin1(c.platform), c.waylandSession),
+                  c.copies)
             << c.platform << " wayland session " << c.waylandSession;
 }
 

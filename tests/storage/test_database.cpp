@@ -15,10 +15,10 @@
 
 using storage::Database;
 using storage::Result;
-using testsupport::RawSql;
 using testsupport::enUS;
 using testsupport::LocaleGuard;
 using testsupport::ptBR;
+using testsupport::RawSql;
 using namespace std::string_literals;
 
 namespace {
@@ -32,9 +32,9 @@ class DatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
-        RawSql(path(), RawSql::Mode::Create).exec(
-            "create table T(id INTEGER PRIMARY KEY, nome TEXT, valor REAL);"
-            "insert into T values(1,'um',1.5),(2,'dois',2.5),(3,'tr' || char(234) || 's',3.5);");
+        RawSql(path(), RawSql::Mode::Create)
+            .exec("create table T(id INTEGER PRIMARY KEY, nome TEXT, valor REAL);"
+                  "insert into T values(1,'um',1.5),(2,'dois',2.5),(3,'tr' || char(234) || 's',3.5);");
     }
     std::string path() const { return m_dir.filePath("t.db").toStdString(); }
     std::string filePath(const char* name) const { return m_dir.filePath(name).toStdString(); }
@@ -74,8 +74,8 @@ TEST_F(DatabaseTest, OpenFailures) {
 TEST_F(DatabaseTest, OpenAppliesBothSettings) {
     Database db(path());
     EXPECT_TRUE(db.isOpen());
-    EXPECT_EQ(db.query("PRAGMA synchronous").fieldText(0), "1");  // NORMAL
-    EXPECT_EQ(db.query("PRAGMA temp_store").fieldText(0), "2");   // MEMORY
+    EXPECT_EQ(db.query("PRAGMA synchronous").fieldText(0), "1"); // NORMAL
+    EXPECT_EQ(db.query("PRAGMA temp_store").fieldText(0), "2");  // MEMORY
 }
 
 TEST_F(DatabaseTest, StatementFailures) {
@@ -86,19 +86,24 @@ TEST_F(DatabaseTest, StatementFailures) {
         std::string text;
     };
     const std::vector<Case> cases = {
-        {"syntax", [&] { db.query("selec 1"); }, "Error executing SQL \"selec 1\" : near \"selec\": syntax error"},
+        {"syntax", [&] { db.query("selec 1"); },
+         "Error executing SQL \"selec 1\" : near \"selec\": syntax error"},
         {"unknown table", [&] { db.execute("delete from NADA"); },
          "Error executing SQL \"delete from NADA\" : no such table: NADA"},
         {"empty query", [&] { db.query(""); }, "Could not prepare SQL statement"},
         {"empty execute", [&] { db.execute(""); }, "Could not prepare SQL statement"},
         {"only a comment", [&] { db.query("  -- nada\n;"); }, "Could not prepare SQL statement"},
         {"constraint", [&] { db.execute("insert into T(id,nome) values(1,'x')"); },
-         "Error executing SQL statement \"insert into T(id,nome) values(1,'x')\" : UNIQUE constraint failed: T.id"},
+         "Error executing SQL statement \"insert into T(id,nome) values(1,'x')\" : UNIQUE constraint failed: "
+         "T.id"},
         {"execute gives rows", [&] { db.execute("select 1"); },
          "Error executing SQL statement \"select 1\" : another row available"},
         {"step fails", [&] { db.query("select abs(-9223372036854775807 - 1)"); },
          "Could not retrieve data \"select abs(-9223372036854775807 - 1)\" : integer overflow"},
-        {"too many parameters", [&] { db.query("select ?", {std::int64_t{1}, std::int64_t{2}}); },
+        {"too many parameters",
+         [&] {
+             db.query("select ?", {std::int64_t{1}, std::int64_t{2}});
+         },
          "Error executing SQL \"select ?\" : column index out of range"},
         {"commit outside", [&] { db.commit(); },
          "Error executing SQL statement \"COMMIT;\" : cannot commit - no transaction is active"},
@@ -144,7 +149,8 @@ TEST_F(DatabaseTest, WalkingAResult) {
 TEST_F(DatabaseTest, FieldIndex) {
     Database db(path());
     Result r = db.query("select id, nome as Apelido, valor from T");
-    for (const char* name : {"apelido", "APELIDO", "Apelido", "aPeLiDo"}) EXPECT_EQ(r.fieldIndex(name), 1) << name;
+    for (const char* name : {"apelido", "APELIDO", "Apelido", "aPeLiDo"})
+        EXPECT_EQ(r.fieldIndex(name), 1) << name;
     EXPECT_EQ(r.fieldIndex("VALOR"), 2);
     EXPECT_EQ(r.fieldText("ID"), "1");
     EXPECT_EQ(errorOf([&] { r.fieldIndex("nome"); }), "Field not found in dataset: nome");
@@ -175,15 +181,17 @@ TEST_F(DatabaseTest, TextOfEachColumnKind) {
         {"r", "1234,5"},
         {"f", "0,25"},
         {"d", "-2,5"},
-        {"n", "7"},                // float column holding an integer
-        {"t", "1234.5"},           // text is never reformatted
+        {"n", "7"},      // float column holding an integer
+        {"t", "1234.5"}, // text is never reformatted
         {"v", "12"},
-        {"it", "3.5"},             // INT is not one of the integer names: stored text
-        {"lo", "4.5"},             // nor is "double" in lower case a float column
-        {"bl", "\x00\xFF" "A"s},   // blob bytes, zero included
+        {"it", "3.5"}, // INT is not one of the integer names: stored text
+        {"lo", "4.5"}, // nor is "double" in lower case a float column
+        {"bl", "\x00\xFF"
+               "A"s}, // blob bytes, zero included
         {"x", "1"},
     };
-    for (const auto& [name, text] : first) EXPECT_EQ(r.fieldText(name), text) << name;
+    for (const auto& [name, text] : first)
+        EXPECT_EQ(r.fieldText(name), text) << name;
     ASSERT_TRUE(r.next());
     for (const auto& [name, text] : first) {
         if (std::string(name) == "x") continue;
@@ -204,7 +212,8 @@ TEST_F(DatabaseTest, TextOfEachColumnKind) {
         {"select x'4142'", "AB"},
         {"select sum(p) as p, sum(a) as a from E", ""},
     };
-    for (const auto& e : exprs) EXPECT_EQ(db.query(e.sql).fieldText(0), e.text) << e.sql;
+    for (const auto& e : exprs)
+        EXPECT_EQ(db.query(e.sql).fieldText(0), e.text) << e.sql;
 }
 
 TEST_F(DatabaseTest, FloatTextFollowsTheLocale) {
@@ -289,10 +298,10 @@ TEST_F(DatabaseTest, LoadedResultsHoldNoLock) {
 TEST(ShippedDatabase, OpensAndAnswersTheUnitQueries) {
     testsupport::DbCopy copy;
     Database db(copy.path());
-    for (const char* sql : {"select * from ESTADO where codigo_estado=35",
-                            "select nome,codigo from CIDADE where codigo_estado=35 and importancia=\"C\"",
-                            "select sigla,nome from PARTIDO where codigo=10",
-                            "select * from CONSTANTE where chave=\"OPCOES\""})
+    for (const char* sql :
+         {"select * from ESTADO where codigo_estado=35",
+          "select nome,codigo from CIDADE where codigo_estado=35 and importancia=\"C\"",
+          "select sigla,nome from PARTIDO where codigo=10", "select * from CONSTANTE where chave=\"OPCOES\""})
         EXPECT_NO_THROW(db.query(sql)) << sql;
 }
 
@@ -331,14 +340,15 @@ TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted) {
     }
     EXPECT_EQ(rowCount(path(), "T"), 2);
     // An error inside: the destructor undoes the work, and the error is the caller's.
-    EXPECT_EQ(errorOf([&] {
-                  storage::Transaction t(db);
-                  db.execute("delete from T");
-                  db.execute("insert into T values(2,'dup',0)");
-                  db.execute("insert into T values(2,'dup',0)");
-                  t.commit();
-              }),
-              "Error executing SQL statement \"insert into T values(2,'dup',0)\" : UNIQUE constraint failed: T.id");
+    EXPECT_EQ(
+        errorOf([&] {
+            storage::Transaction t(db);
+            db.execute("delete from T");
+            db.execute("insert into T values(2,'dup',0)");
+            db.execute("insert into T values(2,'dup',0)");
+            t.commit();
+        }),
+        "Error executing SQL statement \"insert into T values(2,'dup',0)\" : UNIQUE constraint failed: T.id");
     EXPECT_EQ(rowCount(path(), "T"), 2);
     EXPECT_FALSE(db.inTransaction());
 }
@@ -349,7 +359,8 @@ TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted) {
 TEST_F(DatabaseTest, ARollbackAfterSQLiteRolledBackKeepsTheRealError) {
     Database db(path());
     const std::string failing = "insert or rollback into T values(1,'dup',0)";
-    const std::string real = "Error executing SQL statement \"" + failing + "\" : UNIQUE constraint failed: T.id";
+    const std::string real =
+        "Error executing SQL statement \"" + failing + "\" : UNIQUE constraint failed: T.id";
     EXPECT_EQ(errorOf([&] {
                   storage::Transaction t(db);
                   db.execute("delete from T where id=3");
@@ -374,7 +385,8 @@ extern "C" int withoutDoubleQuotedText(sqlite3* db, char**, const sqlite3_api_ro
 }
 
 TEST_F(DatabaseTest, DoubleQuotedTextWorksWhereSQLiteLeavesItOff) {
-    RawSql(path()).exec("create table CONSTANTE(chave TEXT, valor TEXT); insert into CONSTANTE values('OPCOES','x');");
+    RawSql(path()).exec(
+        "create table CONSTANTE(chave TEXT, valor TEXT); insert into CONSTANTE values('OPCOES','x');");
     using Init = void (*)();
     ASSERT_EQ(sqlite3_auto_extension(reinterpret_cast<Init>(&withoutDoubleQuotedText)), SQLITE_OK);
     struct Cancel {

@@ -21,16 +21,19 @@ TEST(ErrorText, StorageErrorsGetAPortugueseSentenceFirst) {
                         "/usr/bin/veluma.db", SQLITE_CANTOPEN),
          "Não foi possível abrir o banco de dados \"/usr/bin/veluma.db\".\n"
          "(Failed to open database \"/usr/bin/veluma.db\" : unable to open database file)"},
-        {storage::Error("Error executing SQL statement \"update ESTADO set area=?\" : attempt to write a readonly "
-                        "database",
-                        "/home/ana/veluma.db", SQLITE_READONLY),
+        {storage::Error(
+             "Error executing SQL statement \"update ESTADO set area=?\" : attempt to write a readonly "
+             "database",
+             "/home/ana/veluma.db", SQLITE_READONLY),
          "Não foi possível gravar no banco de dados \"/home/ana/veluma.db\": ele só pode ser lido.\n"
-         "(Error executing SQL statement \"update ESTADO set area=?\" : attempt to write a readonly database)"},
-        {storage::Error("Error executing SQL statement \"COMMIT;\" : database or disk is full", "/home/ana/veluma.db",
-                        SQLITE_FULL),
+         "(Error executing SQL statement \"update ESTADO set area=?\" : attempt to write a readonly "
+         "database)"},
+        {storage::Error("Error executing SQL statement \"COMMIT;\" : database or disk is full",
+                        "/home/ana/veluma.db", SQLITE_FULL),
          "Não foi possível gravar no banco de dados \"/home/ana/veluma.db\": o disco está cheio.\n"
          "(Error executing SQL statement \"COMMIT;\" : database or disk is full)"},
-        {storage::Error("Error executing SQL statement \"x\" : disk I/O error", "/tmp/v.db", SQLITE_IOERR_WRITE),
+        {storage::Error("Error executing SQL statement \"x\" : disk I/O error", "/tmp/v.db",
+                        SQLITE_IOERR_WRITE),
          "Não foi possível ler ou gravar o banco de dados \"/tmp/v.db\".\n"
          "(Error executing SQL statement \"x\" : disk I/O error)"},
         {storage::Error("Table is at End of File"),
@@ -39,12 +42,14 @@ TEST(ErrorText, StorageErrorsGetAPortugueseSentenceFirst) {
         {storage::Error("Could not prepare SQL statement", "/tmp/veluma.db", SQLITE_BUSY),
          "O banco de dados está em uso por outro programa neste momento. Tente de novo em instantes.\n"
          "(Could not prepare SQL statement)"},
-        {storage::Error("Error executing SQL \"y\" : database table is locked", "/tmp/veluma.db", SQLITE_LOCKED_SHAREDCACHE),
+        {storage::Error("Error executing SQL \"y\" : database table is locked", "/tmp/veluma.db",
+                        SQLITE_LOCKED_SHAREDCACHE),
          "O banco de dados está em uso por outro programa neste momento. Tente de novo em instantes.\n"
          "(Error executing SQL \"y\" : database table is locked)"},
         // The words alone decide nothing.
         {storage::Error("Could not prepare SQL statement", "/tmp/veluma.db"),
-         "Não foi possível ler ou gravar o banco de dados \"/tmp/veluma.db\".\n(Could not prepare SQL statement)"},
+         "Não foi possível ler ou gravar o banco de dados \"/tmp/veluma.db\".\n(Could not prepare SQL "
+         "statement)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(storage::forUser(c.error), c.shown);

@@ -14,8 +14,7 @@ using testsupport::ptBR;
 namespace {
 
 // The text of the ParseError that `parser` raises for `s`, or "<parsed>".
-template <typename Parser>
-std::string errorOf(Parser parser, std::string_view s) {
+template <typename Parser> std::string errorOf(Parser parser, std::string_view s) {
     try {
         parser(s);
     } catch (const storage::numbers::ParseError& e) {
@@ -24,8 +23,12 @@ std::string errorOf(Parser parser, std::string_view s) {
     return "<parsed>";
 }
 
-std::string parseError(std::string_view s) { return errorOf(storage::numbers::parse, s); }
-std::string parseIntError(std::string_view s) { return errorOf(storage::numbers::parseInt, s); }
+std::string parseError(std::string_view s) {
+    return errorOf(storage::numbers::parse, s);
+}
+std::string parseIntError(std::string_view s) {
+    return errorOf(storage::numbers::parseInt, s);
+}
 
 TEST(Parse, AcceptedFormsInBothLocales) {
     struct Case {
@@ -33,6 +36,7 @@ TEST(Parse, AcceptedFormsInBothLocales) {
         std::string in;
         double value;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {ptBR(), "1234,5", 1234.5},  {ptBR(), "-0,25", -0.25},    {ptBR(), "+3", 3},
         {ptBR(), "  7 \t", 7},       {ptBR(), ",5", 0.5},         {ptBR(), "5,", 5},
@@ -40,6 +44,7 @@ TEST(Parse, AcceptedFormsInBothLocales) {
         {ptBR(), "2,5e+1", 25},      {ptBR(), "007", 7},          {ptBR(), "0,3", 0.3},
         {enUS(), "1234.5", 1234.5},  {enUS(), "-.5", -0.5},       {enUS(), "1.23456789012346e+17", 1.23456789012346e+17},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString() + " " + c.in);
         LocaleGuard guard(c.locale);
@@ -52,6 +57,7 @@ TEST(Parse, RefusedFormsNameTheValue) {
         QLocale locale;
         std::string in;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {ptBR(), ""},        {ptBR(), "   "},     {ptBR(), "12a"},     {ptBR(), "a"},
         {ptBR(), "-"},       {ptBR(), "+"},       {ptBR(), ","},       {ptBR(), "1234.5"},
@@ -60,6 +66,7 @@ TEST(Parse, RefusedFormsNameTheValue) {
         {ptBR(), "inf"},     {ptBR(), "nan"},     {ptBR(), "0x10"},    {ptBR(), "1e999"},
         {enUS(), "1234,5"},  {enUS(), "1,234.5"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString() + " " + c.in);
         LocaleGuard guard(c.locale);
@@ -73,14 +80,21 @@ TEST(ParseInt, AcceptedAndRefused) {
         long long value;
     };
     const std::vector<Case> good = {
-        {"42", 42}, {"-7", -7}, {"+7", 7}, {" 12 ", 12}, {"00108", 108},
-        {"9223372036854775807", 9223372036854775807LL}, {"-9223372036854775808", -9223372036854775807LL - 1},
+        {"42", 42},
+        {"-7", -7},
+        {"+7", 7},
+        {" 12 ", 12},
+        {"00108", 108},
+        {"9223372036854775807", 9223372036854775807LL},
+        {"-9223372036854775808", -9223372036854775807LL - 1},
     };
-    for (const auto& c : good) EXPECT_EQ(storage::numbers::parseInt(c.in), c.value) << c.in;
+    for (const auto& c : good)
+        EXPECT_EQ(storage::numbers::parseInt(c.in), c.value) << c.in;
 
-    const std::vector<std::string> bad = {"", " ", "1,0", "1.0", "12a", "-", "+", "+-5", "--5", "1 2",
-                                          "9223372036854775808", "1e3"};
-    for (const auto& s : bad) EXPECT_EQ(parseIntError(s), "'" + s + "' is not a valid integer value") << s;
+    const std::vector<std::string> bad = {
+        "", " ", "1,0", "1.0", "12a", "-", "+", "+-5", "--5", "1 2", "9223372036854775808", "1e3"};
+    for (const auto& s : bad)
+        EXPECT_EQ(parseIntError(s), "'" + s + "' is not a valid integer value") << s;
 }
 
 TEST(General, FifteenSignificantDigitsWithTheLocaleSeparator) {
@@ -89,6 +103,7 @@ TEST(General, FifteenSignificantDigitsWithTheLocaleSeparator) {
         double value;
         std::string text;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {ptBR(), 1234.5, "1234,5"},
         {enUS(), 1234.5, "1234.5"},
@@ -109,6 +124,7 @@ TEST(General, FifteenSignificantDigitsWithTheLocaleSeparator) {
         {ptBR(), 9e-06, "9e-06"},
         {ptBR(), 9007199254740993.0, "9,00719925474099e+15"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         LocaleGuard guard(c.locale);
@@ -117,7 +133,8 @@ TEST(General, FifteenSignificantDigitsWithTheLocaleSeparator) {
 }
 
 TEST(General, ParsesBackInTheSameLocale) {
-    const std::vector<double> values = {1234.5, 0.1 + 0.2, -2.75, 1.0 / 3, 8515767.049, 1e-7, 5e-05, 6.02214076e23, 213317639, 0};
+    const std::vector<double> values = {1234.5, 0.1 + 0.2, -2.75,         1.0 / 3,   8515767.049,
+                                        1e-7,   5e-05,     6.02214076e23, 213317639, 0};
     for (const QLocale& locale : {ptBR(), enUS()}) {
         LocaleGuard guard(locale);
         for (double v : values) {
@@ -140,6 +157,7 @@ TEST(Grouped, ThousandsAndFixedDecimals) {
     };
     QLocale plainPt = ptBR();
     plainPt.setNumberOptions(QLocale::OmitGroupSeparator); // grouping is forced regardless
+    // clang-format off
     const std::vector<Case> cases = {
         {ptBR(), 1234567.891, 2, "1.234.567,89"},
         {ptBR(), 1234567.6, 0, "1.234.568"},
@@ -150,6 +168,7 @@ TEST(Grouped, ThousandsAndFixedDecimals) {
         {enUS(), 999, 0, "999"},
         {plainPt, 1234567.891, 2, "1.234.567,89"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         LocaleGuard guard(c.locale);

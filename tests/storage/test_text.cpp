@@ -22,7 +22,8 @@ std::string hex(const std::string& s) {
 
 std::string allBytesFrom1() {
     std::string s;
-    for (int b = 1; b < 256; ++b) s.push_back(static_cast<char>(b));
+    for (int b = 1; b < 256; ++b)
+        s.push_back(static_cast<char>(b));
     return s;
 }
 
@@ -35,18 +36,18 @@ TEST(Utf8Decode, CasesFromTheByteAlgorithm) {
     const std::vector<Conversion> cases = {
         {"", ""},
         {"abc", "abc"},
-        {"\x53\xC3\xA3\x6F", "\x53\xE3\x6F"},    // S a-tilde o
-        {"\xC2\x80\xC2\x9F", "\x80\x9F"},        // the Windows-1252 range round-trips
+        {"\x53\xC3\xA3\x6F", "\x53\xE3\x6F"}, // S a-tilde o
+        {"\xC2\x80\xC2\x9F", "\x80\x9F"},     // the Windows-1252 range round-trips
         {"\xC3\xBF", "\xFF"},
-        {"\xC4\x80", "\xFF"},                    // U+0100 would give 0: becomes FF
-        {"\xC0\x80", "\xFF"},                    // overlong zero
-        {"x\x00y"s, "x\xFFy"},                   // a zero byte never survives
-        {"A\xC3", "A\xC0"},                      // lead byte at the end pairs with 0
+        {"\xC4\x80", "\xFF"},  // U+0100 would give 0: becomes FF
+        {"\xC0\x80", "\xFF"},  // overlong zero
+        {"x\x00y"s, "x\xFFy"}, // a zero byte never survives
+        {"A\xC3", "A\xC0"},    // lead byte at the end pairs with 0
         {"\xC2", "\x80"},
-        {"\xC4", "\xFF"},                        // ... and a zero result still becomes FF
-        {"\xFF\xBF", "\xFF"},                    // high bits of the lead byte are ignored
-        {"\xC3\x41", "\xC1"},                    // the second byte is taken whatever it is
-        {"\xE2\x82\xAC", "\x82\xFF"},            // three-byte sequence: not recognised
+        {"\xC4", "\xFF"},             // ... and a zero result still becomes FF
+        {"\xFF\xBF", "\xFF"},         // high bits of the lead byte are ignored
+        {"\xC3\x41", "\xC1"},         // the second byte is taken whatever it is
+        {"\xE2\x82\xAC", "\x82\xFF"}, // three-byte sequence: not recognised
         {"\x7F\xC3\xA9!", "\x7F\xE9!"},
     };
     for (const auto& c : cases) {
@@ -75,7 +76,8 @@ TEST(Utf8Encode, CasesFromTheByteAlgorithm) {
 TEST(Utf8Encode, IsRealUtf8OfTheSameCodePoints) {
     // Every byte is taken as the code point of the same value (Latin-1 reading).
     const std::string all = allBytesFrom1();
-    EXPECT_EQ(hex(storage::text::utf8Encode(all)), hex(QString::fromLatin1(all.data(), qsizetype(all.size())).toUtf8().toStdString()));
+    EXPECT_EQ(hex(storage::text::utf8Encode(all)),
+              hex(QString::fromLatin1(all.data(), qsizetype(all.size())).toUtf8().toStdString()));
 }
 
 TEST(Utf8RoundTrip, EveryByteComesBack) {
@@ -96,16 +98,11 @@ TEST(Split, FieldsAtEverySeparator) {
         std::vector<std::string> fields;
     };
     const std::vector<Case> cases = {
-        {"a;b", ';', {"a", "b"}},
-        {"a;;b", ';', {"a", "", "b"}},
-        {"a;", ';', {"a", ""}},
-        {";a", ';', {"", "a"}},
-        {";", ';', {"", ""}},
-        {"", ';', {""}},
-        {"abc", ';', {"abc"}},
-        {"SP|Sao Paulo|46000000", '|', {"SP", "Sao Paulo", "46000000"}},
-        {"a;b|c", '|', {"a;b", "c"}},
-        {" a | b ", '|', {" a ", " b "}},
+        {"a;b", ';', {"a", "b"}},     {"a;;b", ';', {"a", "", "b"}},
+        {"a;", ';', {"a", ""}},       {";a", ';', {"", "a"}},
+        {";", ';', {"", ""}},         {"", ';', {""}},
+        {"abc", ';', {"abc"}},        {"SP|Sao Paulo|46000000", '|', {"SP", "Sao Paulo", "46000000"}},
+        {"a;b|c", '|', {"a;b", "c"}}, {" a | b ", '|', {" a ", " b "}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
@@ -137,10 +134,9 @@ TEST(Cp1252, ToWidgetMapsTheCodePage) {
         char16_t unicode;
     };
     const std::vector<Case> cases = {
-        {0x41, u'A'},    {0x80, 0x20AC}, {0x81, 0x0081}, {0x82, 0x201A}, {0x8A, 0x0160},
-        {0x8D, 0x008D},  {0x8F, 0x008F}, {0x90, 0x0090}, {0x93, 0x201C}, {0x96, 0x2013},
-        {0x99, 0x2122},  {0x9D, 0x009D}, {0x9F, 0x0178}, {0xA0, 0x00A0}, {0xE3, 0x00E3},
-        {0xFF, 0x00FF},
+        {0x41, u'A'},   {0x80, 0x20AC}, {0x81, 0x0081}, {0x82, 0x201A}, {0x8A, 0x0160}, {0x8D, 0x008D},
+        {0x8F, 0x008F}, {0x90, 0x0090}, {0x93, 0x201C}, {0x96, 0x2013}, {0x99, 0x2122}, {0x9D, 0x009D},
+        {0x9F, 0x0178}, {0xA0, 0x00A0}, {0xE3, 0x00E3}, {0xFF, 0x00FF},
     };
     for (const auto& c : cases) {
         const std::string one(1, static_cast<char>(c.byte));
@@ -165,12 +161,12 @@ TEST(Cp1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
     const std::vector<Case> cases = {
         {QStringLiteral(u"Goiânia"), "Goi\xE2nia"},
         {QStringLiteral(u"€ “x”"), "\x80 \x93x\x94"},
-        {QString(QChar(0x0100)), "?"},            // A with macron
-        {QString(QChar(0x2212)), "?"},            // minus sign
-        {QString(QChar(0x0080)), "?"},            // C1 control whose byte means the euro sign
-        {QString(QChar(0x0081)), "\x81"},         // undefined byte, kept as its own control
-        {QStringLiteral(u"a😀b"), "a?b"},         // one character beyond the basic plane
-        {QString(QChar(0xD800)) + u'x', "?x"},    // lone surrogate
+        {QString(QChar(0x0100)), "?"},         // A with macron
+        {QString(QChar(0x2212)), "?"},         // minus sign
+        {QString(QChar(0x0080)), "?"},         // C1 control whose byte means the euro sign
+        {QString(QChar(0x0081)), "\x81"},      // undefined byte, kept as its own control
+        {QStringLiteral(u"a😀b"), "a?b"},       // one character beyond the basic plane
+        {QString(QChar(0xD800)) + u'x', "?x"}, // lone surrogate
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in.toStdString());

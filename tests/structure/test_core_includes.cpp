@@ -21,20 +21,25 @@ bool isCoreFile(const QString& path) {
 
 QSet<QString> lowerNames(const QString& dir) {
     QSet<QString> names;
-    for (const QString& n : QDir(dir).entryList(QDir::Files)) names.insert(n.toLower());
+    for (const QString& n : QDir(dir).entryList(QDir::Files))
+        names.insert(n.toLower());
     return names;
 }
 
 struct Forbidden {
     Forbidden() {
-        const QSet<QString> elsewhere = lowerNames(QStringLiteral(QT_CORE_INCLUDE)) + lowerNames(QStringLiteral(QT_GUI_INCLUDE));
+        const QSet<QString> elsewhere =
+            lowerNames(QStringLiteral(QT_CORE_INCLUDE)) + lowerNames(QStringLiteral(QT_GUI_INCLUDE));
         // Headers of those modules that are also the name of a core or gui header
         // only forward there: they are not the module's own.
-        names = (lowerNames(QStringLiteral(QT_WIDGETS_INCLUDE)) + lowerNames(QStringLiteral(QT_PRINT_INCLUDE))) - elsewhere;
+        names =
+            (lowerNames(QStringLiteral(QT_WIDGETS_INCLUDE)) + lowerNames(QStringLiteral(QT_PRINT_INCLUDE))) -
+            elsewhere;
     }
     bool operator()(const QString& header) const {
         const QString h = header.toLower();
-        if (h.startsWith(QStringLiteral("qtwidgets")) || h.startsWith(QStringLiteral("qtprintsupport"))) return true;
+        if (h.startsWith(QStringLiteral("qtwidgets")) || h.startsWith(QStringLiteral("qtprintsupport")))
+            return true;
         return names.contains(h.section(QLatin1Char('/'), -1));
     }
     QSet<QString> names;
@@ -50,9 +55,10 @@ TEST(CoreIncludes, NoWidgetOrPrintingHeaderInWidgetFreeCode) {
 
     const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])"));
     int files = 0;
-    for (const char* folder : {"storage", "platform", "units", "app", "map", "editor", "votes", "screens", "reports", "assets"}) {
-        QDirIterator it(QStringLiteral(VELUMA_SOURCE_DIR "/") + QLatin1String(folder), {"*.h", "*.cpp"}, QDir::Files,
-                        QDirIterator::Subdirectories);
+    for (const char* folder :
+         {"storage", "platform", "units", "app", "map", "editor", "votes", "screens", "reports", "assets"}) {
+        QDirIterator it(QStringLiteral(VELUMA_SOURCE_DIR "/") + QLatin1String(folder), {"*.h", "*.cpp"},
+                        QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             if (!isCoreFile(path)) continue;

@@ -19,7 +19,7 @@
 namespace {
 
 // Top first; the same order as the README's layout section.
-const QStringList kLayers = {"app",   "map",      "editor", "votes",  "screens",
+const QStringList kLayers = {"app",     "map",   "editor",   "votes",  "screens",
                              "reports", "units", "platform", "assets", "storage"};
 
 // Folder include edges "from -> to" with one file that makes each.
@@ -27,7 +27,8 @@ std::map<std::pair<QString, QString>, QString> edgesIn(const QString& root) {
     const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*"([a-z]+)/)"));
     std::map<std::pair<QString, QString>, QString> edges;
     for (const QString& folder : kLayers) {
-        QDirIterator it(root + QLatin1Char('/') + folder, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(root + QLatin1Char('/') + folder, {"*.h", "*.cpp"}, QDir::Files,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             QFile f(path);
@@ -56,7 +57,8 @@ TEST(Layers, EveryIncludeBetweenFoldersPointsDown) {
     ASSERT_GT(edges.size(), 10u);
     // The edges, for whoever reads the test's output.
     for (const auto& [edge, file] : edges)
-        std::printf("%s -> %s (e.g. %s)\n", qPrintable(edge.first), qPrintable(edge.second), qPrintable(file));
+        std::printf("%s -> %s (e.g. %s)\n", qPrintable(edge.first), qPrintable(edge.second),
+                    qPrintable(file));
     const QStringList up = upward(edges);
     EXPECT_TRUE(up.isEmpty()) << up.join(QStringLiteral("\n")).toStdString();
 }
@@ -74,7 +76,8 @@ TEST(Layers, APlantedUpwardIncludeIsFound) {
     write("storage/B.cpp", "#include <QString>\n#include \"storage/Text.h\"\n");
     EXPECT_TRUE(upward(edgesIn(tree.path())).isEmpty());
     write("storage/C.cpp", "  #  include \"map/TfrmMapa.h\"\n");
-    write("votes/D.h", "#include \"editor/Grid.h\"\n"); // between screens too: the vote list is below the editor
+    write("votes/D.h",
+          "#include \"editor/Grid.h\"\n"); // between screens too: the vote list is below the editor
     const QStringList up = upward(edgesIn(tree.path()));
     EXPECT_EQ(up, (QStringList{"storage -> map (storage/C.cpp)", "votes -> editor (votes/D.h)"}));
 }

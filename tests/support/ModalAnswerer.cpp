@@ -38,7 +38,9 @@ void ModalAnswerer::look() {
     auto* files = qobject_cast<QFileDialog*>(w);
     if (!box && !files) return;
     m_current = w;
-    SeenDialog seen{box ? SeenDialog::Kind::MessageBox : SeenDialog::Kind::FileDialog, w->windowTitle(), {},
+    SeenDialog seen{box ? SeenDialog::Kind::MessageBox : SeenDialog::Kind::FileDialog,
+                    w->windowTitle(),
+                    {},
                     buttonTexts(w)};
     if (box) {
         seen.text = box->text();

@@ -33,7 +33,9 @@ public:
     // Presses the button whose text (without '&' marks) is `text`.
     void press(const QString& text) { m_answers.push_back({text, {}}); }
     // Types `fileName` into a file dialog's name field, then presses `button`.
-    void chooseFile(const QString& fileName, const QString& button) { m_answers.push_back({button, fileName}); }
+    void chooseFile(const QString& fileName, const QString& button) {
+        m_answers.push_back({button, fileName});
+    }
     // Presses Esc.
     void escape() { m_answers.push_back({}); }
     // Presses Enter: the dialog's default button.

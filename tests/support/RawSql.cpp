@@ -24,7 +24,9 @@ RawSql::RawSql(const std::string& path, Mode mode) {
     sqlite3_busy_timeout(m_db, 0);
 }
 
-RawSql::~RawSql() { sqlite3_close(m_db); }
+RawSql::~RawSql() {
+    sqlite3_close(m_db);
+}
 
 void RawSql::exec(const std::string& sql) const {
     char* err = nullptr;
@@ -57,7 +59,9 @@ std::string RawSql::value(const std::string& sql, const std::string& none) const
     return r.empty() || r[0].empty() ? none : r[0][0];
 }
 
-void execSql(const std::string& path, const std::string& sql) { RawSql(path).exec(sql); }
+void execSql(const std::string& path, const std::string& sql) {
+    RawSql(path).exec(sql);
+}
 
 std::string valueSql(const std::string& path, const std::string& sql, const std::string& none) {
     return RawSql(path, RawSql::Mode::ReadOnly).value(sql, none);

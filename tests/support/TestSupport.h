@@ -8,7 +8,9 @@
 #include <string>
 
 // Failure messages show a QString as its text.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace testsupport {
 
@@ -41,7 +43,11 @@ private:
     QLocale m_old;
 };
 
-inline QLocale ptBR() { return QLocale(QLocale::Portuguese, QLocale::Brazil); }
-inline QLocale enUS() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+inline QLocale ptBR() {
+    return QLocale(QLocale::Portuguese, QLocale::Brazil);
+}
+inline QLocale enUS() {
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
 
 } // namespace testsupport

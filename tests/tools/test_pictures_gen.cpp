@@ -33,7 +33,8 @@ TEST(PicturesGenerator, DrawsExactlyTheCommittedPictures) {
         const QImage b = kept.convertToFormat(QImage::Format_ARGB32);
         int differing = 0;
         for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+            for (int x = 0; x < a.width(); ++x)
+                differing += a.pixel(x, y) != b.pixel(x, y);
         EXPECT_EQ(differing, 0);
     }
 }

@@ -1,14 +1,14 @@
 // The vote-list screen through its real widgets: layout, pick lists, the edit
 // panel, the keyboard table, the enabled states, new, open, save and close.
+#include <QClipboard>
 #include <QDate>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QClipboard>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
-#include <QScreen>
 #include <gtest/gtest.h>
 
 #include "platform/widgets/ImageBox.h"
@@ -42,7 +42,8 @@ std::string record(const std::string& year, const std::string& office, const std
 // A list file of `n` entries "Nome 0", "Nome 1", ...
 std::string numberedList(int n) {
     std::string bytes;
-    for (int i = 0; i < n; ++i) bytes += record("2000", "Vereador", "S", "Nome " + std::to_string(i), "", "");
+    for (int i = 0; i < n; ++i)
+        bytes += record("2000", "Vereador", "S", "Nome " + std::to_string(i), "", "");
     return bytes;
 }
 
@@ -438,7 +439,8 @@ TEST(UrnaEntries, TheGridShowsAScrollBarWhenItsRowsDoNotFit) {
         const QRect at(bar->mapTo(s.frm.get(), QPoint(0, 0)), bar->size());
         int light = 0;
         for (int y = at.top(); y <= at.bottom(); ++y)
-            for (int x = at.left(); x <= at.right(); ++x) light += qGray(shot.pixel(x, y)) > 150;
+            for (int x = at.left(); x <= at.right(); ++x)
+                light += qGray(shot.pixel(x, y)) > 150;
         EXPECT_GT(light, at.width() * at.height() / 4);
     }
 }
@@ -455,8 +457,8 @@ TEST(UrnaEntries, AfterAWheelScrollTheArrowMarksTheRowEnterOpens) {
     ASSERT_EQ(f.grdUrna->row(), 3);
     EXPECT_EQ(f.imgSeta->y(), 40 + 19 * 3);
     const QPoint at(50, 100);
-    QWheelEvent down(at, f.grdUrna->viewport()->mapToGlobal(at), {}, {0, -120 * 3}, Qt::NoButton, Qt::NoModifier,
-                     Qt::NoScrollPhase, false);
+    QWheelEvent down(at, f.grdUrna->viewport()->mapToGlobal(at), {}, {0, -120 * 3}, Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(f.grdUrna->viewport(), &down);
     ASSERT_GT(f.grdUrna->topRow(), 3);
     EXPECT_EQ(f.grdUrna->row(), 3);

@@ -1,8 +1,8 @@
 // The vote-list screen from the map screen's menu: button and key 4 show it
 // modally, the menu closes unless pinned, and each showing starts empty.
 #include <QComboBox>
-#include <QLineEdit>
 #include <QFile>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -112,24 +112,27 @@ TEST(UrnaMenu, ALongListsScrollBarIsSeenOverTheMapScreen) {
     {
         QFile f(list);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        for (int i = 0; i < 48; ++i) f.write(QByteArray("2000") + QByteArray(30, ' ') + "S" + QByteArray(80 + 60 + 500, ' '));
+        for (int i = 0; i < 48; ++i)
+            f.write(QByteArray("2000") + QByteArray(30, ' ') + "S" + QByteArray(80 + 60 + 500, ' '));
     }
     platform::filedialog::Answerer dialogs;
     dialogs.queue(list);
     int light = -1, area = 0;
-    whileShown(s, urna, [&] { QTest::keyClick(s.frm.get(), Qt::Key_4); },
-               [&] {
-                   QTest::mouseClick(urna.cmdAbrir, Qt::LeftButton, {}, {10, 10});
-                   QCoreApplication::processEvents();
-                   QScrollBar* bar = urna.grdUrna->verticalScrollBar();
-                   if (!bar->isVisible()) return;
-                   const QImage shot = urna.grab().toImage();
-                   const QRect at(bar->mapTo(&urna, QPoint(0, 0)), bar->size());
-                   area = at.width() * at.height();
-                   light = 0;
-                   for (int y = at.top(); y <= at.bottom(); ++y)
-                       for (int x = at.left(); x <= at.right(); ++x) light += qGray(shot.pixel(x, y)) > 150;
-               });
+    whileShown(
+        s, urna, [&] { QTest::keyClick(s.frm.get(), Qt::Key_4); },
+        [&] {
+            QTest::mouseClick(urna.cmdAbrir, Qt::LeftButton, {}, {10, 10});
+            QCoreApplication::processEvents();
+            QScrollBar* bar = urna.grdUrna->verticalScrollBar();
+            if (!bar->isVisible()) return;
+            const QImage shot = urna.grab().toImage();
+            const QRect at(bar->mapTo(&urna, QPoint(0, 0)), bar->size());
+            area = at.width() * at.height();
+            light = 0;
+            for (int y = at.top(); y <= at.bottom(); ++y)
+                for (int x = at.left(); x <= at.right(); ++x)
+                    light += qGray(shot.pixel(x, y)) > 150;
+        });
     ASSERT_GE(light, 0) << "no scroll bar";
     EXPECT_GT(light, area / 4);
 }

@@ -5,8 +5,7 @@
 
 namespace tools::keymap {
 
-LabelRaster drawLabels(const Sources& sources, const Projection& projection, LabelRaster* beforeBorders)
-{
+LabelRaster drawLabels(const Sources& sources, const Projection& projection, LabelRaster* beforeBorders) {
     LabelRaster raster;
     for (int n = 1; n <= 26; ++n)
         raster.fill(projection.apply(sources.states[static_cast<std::size_t>(n)]), n);
@@ -15,8 +14,7 @@ LabelRaster drawLabels(const Sources& sources, const Projection& projection, Lab
     for (const Shape& m : sources.marajo)
         raster.fill(projection.apply(m), kMarajo);
     removeSpecks(raster);
-    if (beforeBorders)
-        *beforeBorders = raster;
+    if (beforeBorders) *beforeBorders = raster;
 
     drawBorders(raster);
     const KeyPoint& df = keyPoint(kDistritoFederal);

@@ -10,6 +10,7 @@ namespace tools::keymap {
 
 // The finished label raster (with border marks); `beforeBorders`, when given,
 // receives the cleaned labels before any border was drawn.
-LabelRaster drawLabels(const Sources& sources, const Projection& projection, LabelRaster* beforeBorders = nullptr);
+LabelRaster drawLabels(const Sources& sources, const Projection& projection,
+                       LabelRaster* beforeBorders = nullptr);
 
 } // namespace tools::keymap

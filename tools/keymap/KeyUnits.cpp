@@ -2,20 +2,21 @@
 
 namespace tools::keymap {
 
-int roundHalfEven(int numerator, int denominator)
-{
+int roundHalfEven(int numerator, int denominator) {
     const int q = numerator / denominator;
     const int r = numerator % denominator;
-    if (2 * r > denominator || (2 * r == denominator && q % 2 != 0))
-        return q + 1;
+    if (2 * r > denominator || (2 * r == denominator && q % 2 != 0)) return q + 1;
     return q;
 }
 
-int referenceX(int baseX) { return roundHalfEven(baseX * 273, 360) + baseX + 18; }
-int referenceY(int baseY) { return roundHalfEven(baseY * 259, 341) + baseY + 15; }
+int referenceX(int baseX) {
+    return roundHalfEven(baseX * 273, 360) + baseX + 18;
+}
+int referenceY(int baseY) {
+    return roundHalfEven(baseY * 259, 341) + baseY + 15;
+}
 
-const std::array<KeyPoint, 28>& keyPoints()
-{
+const std::array<KeyPoint, 28>& keyPoints() {
     static const std::array<KeyPoint, 28> points{{
         {1, "am", 110, 64, 211, 128, {0, 1, 1}},
         {2, "rr", 104, 16, 201, 43, {0, 0, 2}},
@@ -49,12 +50,12 @@ const std::array<KeyPoint, 28>& keyPoints()
     return points;
 }
 
-const KeyPoint& keyPoint(int number) { return keyPoints()[static_cast<std::size_t>(number - 1)]; }
+const KeyPoint& keyPoint(int number) {
+    return keyPoints()[static_cast<std::size_t>(number - 1)];
+}
 
-Rgb labelColour(int label)
-{
-    if (label == kNone)
-        return kBackground;
+Rgb labelColour(int label) {
+    if (label == kNone) return kBackground;
     return keyPoint(label).colour;
 }
 

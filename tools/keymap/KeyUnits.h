@@ -3,8 +3,8 @@
 // program's unit table knows them: base coordinates, reference point, key colour,
 // and the boundary file each is drawn from.
 
-#include <array>
 #include <QString>
+#include <array>
 
 namespace tools::keymap {
 
@@ -31,8 +31,8 @@ struct KeyPoint {
     int number;        // 1..27 slot, 28 Pará's separate piece
     const char* sigla; // lower case, names states/br_<sigla>.json
     int baseX, baseY;
-    int x, y;          // the reference point as the unit table lists it
-    Rgb colour;        // key colour at the reference point (border colour for 27)
+    int x, y;   // the reference point as the unit table lists it
+    Rgb colour; // key colour at the reference point (border colour for 27)
 };
 
 // Rounds numerator / denominator (both positive) to the nearest integer, halves to even.

@@ -5,16 +5,14 @@
 
 namespace tools::keymap {
 
-void LabelRaster::fill(const Shape& shape, int label)
-{
+void LabelRaster::fill(const Shape& shape, int label) {
     // Crossings of every edge with the horizontal lines through the pixel centres.
     std::vector<std::vector<double>> crossings(kHeight);
     for (const Ring& ring : shape.rings) {
         for (std::size_t i = 0; i < ring.size(); ++i) {
             const Pt p = ring[i];
             const Pt q = ring[(i + 1) % ring.size()];
-            if (p.y == q.y)
-                continue;
+            if (p.y == q.y) continue;
             const double lo = std::min(p.y, q.y);
             const double hi = std::max(p.y, q.y);
             // Rows whose centre y + 0.5 lies in [lo, hi): half-open so a vertex counts once.
@@ -22,7 +20,8 @@ void LabelRaster::fill(const Shape& shape, int label)
             const int last = std::min(kHeight - 1, static_cast<int>(std::ceil(hi - 0.5)) - 1);
             for (int row = first; row <= last; ++row) {
                 const double yc = row + 0.5;
-                crossings[static_cast<std::size_t>(row)].push_back(p.x + (yc - p.y) * (q.x - p.x) / (q.y - p.y));
+                crossings[static_cast<std::size_t>(row)].push_back(p.x +
+                                                                   (yc - p.y) * (q.x - p.x) / (q.y - p.y));
             }
         }
     }

@@ -25,7 +25,9 @@ public:
     void fill(const Shape& shape, int label);
 
 private:
-    static std::size_t index(int x, int y) { return static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x); }
+    static std::size_t index(int x, int y) {
+        return static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x);
+    }
     std::vector<std::uint8_t> m_label;
     std::vector<std::uint8_t> m_border;
 };

@@ -6,8 +6,7 @@
 
 namespace tools::keymap {
 
-QImage paint(const LabelRaster& raster)
-{
+QImage paint(const LabelRaster& raster) {
     QImage image(kWidth, kHeight, QImage::Format_RGB888);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
@@ -18,8 +17,7 @@ QImage paint(const LabelRaster& raster)
     return image;
 }
 
-QImage preview(const LabelRaster& raster)
-{
+QImage preview(const LabelRaster& raster) {
     QImage image(kWidth, kHeight, QImage::Format_RGB888);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
@@ -35,8 +33,7 @@ QImage preview(const LabelRaster& raster)
     for (const KeyPoint& k : keyPoints())
         for (int dy = 0; dy < 4; ++dy)
             for (int dx = 0; dx < 4; ++dx)
-                if (k.number != kDistritoFederal)
-                    image.setPixel(k.x + dx, k.y + dy, qRgb(0, 0, 0));
+                if (k.number != kDistritoFederal) image.setPixel(k.x + dx, k.y + dy, qRgb(0, 0, 0));
     return image;
 }
 

@@ -15,14 +15,11 @@ namespace {
 
 constexpr int kReach = 40; // farthest search for a better place, in pixels
 
-bool squareIs(const LabelRaster& raster, int x, int y, int size, int label, bool allowBorder)
-{
+bool squareIs(const LabelRaster& raster, int x, int y, int size, int label, bool allowBorder) {
     for (int dy = 0; dy < size; ++dy) {
         for (int dx = 0; dx < size; ++dx) {
-            if (!LabelRaster::inside(x + dx, y + dy) || raster.label(x + dx, y + dy) != label)
-                return false;
-            if (!allowBorder && raster.border(x + dx, y + dy))
-                return false;
+            if (!LabelRaster::inside(x + dx, y + dy) || raster.label(x + dx, y + dy) != label) return false;
+            if (!allowBorder && raster.border(x + dx, y + dy)) return false;
         }
     }
     return true;
@@ -38,27 +35,22 @@ struct Need {
     bool df;
 };
 
-Need needOf(const KeyPoint& k)
-{
-    if (k.number == kDistritoFederal)
-        return {k.x - 1, k.y - 1, 5, kGoias, true};
+Need needOf(const KeyPoint& k) {
+    if (k.number == kDistritoFederal) return {k.x - 1, k.y - 1, 5, kGoias, true};
     return {k.x - 1, k.y - 1, 6, k.number, false};
 }
 
-bool fits(const LabelRaster& raster, const LabelRaster& plain, const Need& need, int dx, int dy)
-{
+bool fits(const LabelRaster& raster, const LabelRaster& plain, const Need& need, int dx, int dy) {
     // The square of the Distrito Federal is all border once drawn, so only its labels count.
-    return squareIs(raster, need.x + dx, need.y + dy, need.size, need.label, need.df)
-        && squareIs(plain, need.x + dx, need.y + dy, need.size, need.label, true);
+    return squareIs(raster, need.x + dx, need.y + dy, need.size, need.label, need.df) &&
+           squareIs(plain, need.x + dx, need.y + dy, need.size, need.label, true);
 }
 
 // The shift that brings the nearest fitting place under the point; nothing when the
 // point already fits; throws when no place is within reach.
-std::optional<Nudge> shiftFor(const LabelRaster& raster, const LabelRaster& plain, const KeyPoint& k)
-{
+std::optional<Nudge> shiftFor(const LabelRaster& raster, const LabelRaster& plain, const KeyPoint& k) {
     const Need need = needOf(k);
-    if (fits(raster, plain, need, 0, 0))
-        return std::nullopt;
+    if (fits(raster, plain, need, 0, 0)) return std::nullopt;
     double best = std::numeric_limits<double>::max();
     int bx = 0, by = 0;
     for (int dy = -kReach; dy <= kReach; ++dy) {
@@ -72,20 +64,19 @@ std::optional<Nudge> shiftFor(const LabelRaster& raster, const LabelRaster& plai
         }
     }
     if (best == std::numeric_limits<double>::max())
-        throw std::runtime_error(QString("no room for point %1 near (%2, %3)").arg(k.number).arg(k.x).arg(k.y).toStdString());
+        throw std::runtime_error(
+            QString("no room for point %1 near (%2, %3)").arg(k.number).arg(k.x).arg(k.y).toStdString());
     const double half = need.size / 2.0;
     const Pt centre{need.x + half, need.y + half};
     return makeNudge({centre.x + bx, centre.y + by}, centre);
 }
 
-std::vector<std::pair<int, Nudge>> neededShifts(const Sources& sources, const Projection& projection)
-{
+std::vector<std::pair<int, Nudge>> neededShifts(const Sources& sources, const Projection& projection) {
     LabelRaster plain;
     const LabelRaster raster = drawLabels(sources, projection, &plain);
     std::vector<std::pair<int, Nudge>> shifts;
     for (const KeyPoint& k : keyPoints())
-        if (const auto nudge = shiftFor(raster, plain, k))
-            shifts.emplace_back(k.number, *nudge);
+        if (const auto nudge = shiftFor(raster, plain, k)) shifts.emplace_back(k.number, *nudge);
     return shifts;
 }
 
@@ -94,20 +85,17 @@ std::vector<std::pair<int, Nudge>> neededShifts(const Sources& sources, const Pr
 constexpr double kLon0 = -52.0;
 constexpr double kLat0 = -14.0;
 
-std::array<double, 6> toParams(const Affine& m)
-{
+std::array<double, 6> toParams(const Affine& m) {
     return {m.a, m.b, m.a * kLon0 + m.b * kLat0 + m.c, m.d, m.e, m.d * kLon0 + m.e * kLat0 + m.f};
 }
 
-Affine fromParams(const std::array<double, 6>& p)
-{
+Affine fromParams(const std::array<double, 6>& p) {
     return {p[0], p[1], p[2] - p[0] * kLon0 - p[1] * kLat0, p[3], p[4], p[5] - p[3] * kLon0 - p[4] * kLat0};
 }
 
 } // namespace
 
-double misplacement(const Sources& sources, const Projection& projection)
-{
+double misplacement(const Sources& sources, const Projection& projection) {
     double sum = 0;
     try {
         for (const auto& [number, nudge] : neededShifts(sources, projection))
@@ -118,8 +106,7 @@ double misplacement(const Sources& sources, const Projection& projection)
     return sum;
 }
 
-Affine refineAffine(const Sources& sources, const Affine& start, QStringList& log)
-{
+Affine refineAffine(const Sources& sources, const Affine& start, QStringList& log) {
     // Steps: scale 0.04 and shear 0.02 pixel per degree, offsets half a pixel.
     const std::array<double, 6> step{0.04, 0.02, 0.5, 0.02, 0.04, 0.5};
     std::array<double, 6> params = toParams(start);
@@ -139,23 +126,24 @@ Affine refineAffine(const Sources& sources, const Affine& start, QStringList& lo
                 }
             }
         }
-        if (!better)
-            break;
+        if (!better) break;
     }
     log << QString("refined fit: misplacement %1").arg(best);
     return fromParams(params);
 }
 
-void placeReferencePoints(const Sources& sources, Projection& projection, QStringList& log)
-{
+void placeReferencePoints(const Sources& sources, Projection& projection, QStringList& log) {
     for (int round = 0; round < 12; ++round) {
         const auto shifts = neededShifts(sources, projection);
-        if (shifts.empty())
-            return;
+        if (shifts.empty()) return;
         for (const auto& [number, nudge] : shifts) {
             projection.addNudge(nudge);
             log << QString("point %1 (%2): shift by (%3, %4) within %5 px")
-                       .arg(number).arg(keyPoint(number).sigla).arg(nudge.by.x).arg(nudge.by.y).arg(nudge.radius);
+                       .arg(number)
+                       .arg(keyPoint(number).sigla)
+                       .arg(nudge.by.x)
+                       .arg(nudge.by.y)
+                       .arg(nudge.radius);
         }
     }
     throw std::runtime_error("reference points: the nudges do not converge");

@@ -56,8 +56,7 @@ constexpr Affine kStartFit{14.96, 0.061, 1128.1, 0.108, -14.57, 98.5};
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -71,7 +70,13 @@ int main(int argc, char* argv[])
         const Sources sources = readSources(args[1]);
         const Affine affine = refineAffine(sources, kStartFit, log);
         out << QString("affine: x = %1*lon + %2*lat + %3, y = %4*lon + %5*lat + %6\n")
-                   .arg(affine.a).arg(affine.b).arg(affine.c).arg(affine.d).arg(affine.e).arg(affine.f) << Qt::flush;
+                   .arg(affine.a)
+                   .arg(affine.b)
+                   .arg(affine.c)
+                   .arg(affine.d)
+                   .arg(affine.e)
+                   .arg(affine.f)
+            << Qt::flush;
         Projection projection(affine);
         // KEYMAP_RAW=<file.png>: the unit shapes before the reference points are placed.
         if (const QString raw = qEnvironmentVariable("KEYMAP_RAW"); !raw.isEmpty())
@@ -86,8 +91,7 @@ int main(int argc, char* argv[])
         if (!broken.isEmpty()) {
             for (const QString& line : broken)
                 err << "rule broken: " << line << '\n';
-            if (args.size() == 4)
-                preview(raster).save(args[3]);
+            if (args.size() == 4) preview(raster).save(args[3]);
             return 1;
         }
         if (!image.save(args[2], "PNG")) {

@@ -44,12 +44,14 @@ bool writeIndexed(const QImage& in, QSaveFile& out) {
     }
     const std::int32_t lineBytes = (img.width() + 3) / 4 * 4;
     const std::int32_t header[4] = {img.width(), img.height(), lineBytes, std::int32_t(colours.size())};
-    bool ok = writeAll(out, "KI08", 4) && writeAll(out, reinterpret_cast<const char*>(header), sizeof header) &&
-              writeAll(out, reinterpret_cast<const char*>(colours.data()), qint64(colours.size() * sizeof(QRgb)));
+    bool ok =
+        writeAll(out, "KI08", 4) && writeAll(out, reinterpret_cast<const char*>(header), sizeof header) &&
+        writeAll(out, reinterpret_cast<const char*>(colours.data()), qint64(colours.size() * sizeof(QRgb)));
     std::vector<char> row(static_cast<std::size_t>(lineBytes), 0);
     for (int y = 0; ok && y < img.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x) row[std::size_t(x)] = char(index[line[x]]);
+        for (int x = 0; x < img.width(); ++x)
+            row[std::size_t(x)] = char(index[line[x]]);
         ok = writeAll(out, row.data(), lineBytes);
     }
     return ok;
@@ -89,8 +91,10 @@ int main(int argc, char** argv) {
     }
     if (indexed ? !writeIndexed(in, out) : !writeFull(in, out)) {
         out.cancelWriting();
-        std::fprintf(stderr, indexed ? "keymap_raw: %s is not opaque with 256 colours or fewer, or cannot be written\n"
-                                     : "keymap_raw: cannot write %s\n",
+        std::fprintf(stderr,
+                     indexed
+                         ? "keymap_raw: %s is not opaque with 256 colours or fewer, or cannot be written\n"
+                         : "keymap_raw: cannot write %s\n",
                      indexed ? inPath : outPath);
         return 1;
     }

@@ -42,7 +42,8 @@ QImage toggleStrip(const Glyph& glyph) {
     const struct {
         const Face& face;
         bool inset, pressed;
-    } looks[] = {{kReleased, false, false}, {kDisabled, false, false}, {kClicking, true, false}, {kHeld, true, true}};
+    } looks[] = {
+        {kReleased, false, false}, {kDisabled, false, false}, {kClicking, true, false}, {kHeld, true, true}};
     for (int i = 0; i < 4; ++i) {
         p.save();
         p.translate(i * 32, 0);

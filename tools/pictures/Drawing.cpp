@@ -10,7 +10,8 @@ void addPolyline(QPainterPath& path, std::initializer_list<QPointF> points, bool
     auto it = points.begin();
     if (it == points.end()) return;
     path.moveTo(*it);
-    for (++it; it != points.end(); ++it) path.lineTo(*it);
+    for (++it; it != points.end(); ++it)
+        path.lineTo(*it);
     if (closed) path.closeSubpath();
 }
 
@@ -21,7 +22,8 @@ QPainterPath polyline(std::initializer_list<QPointF> points, bool closed) {
 }
 
 void addSegments(QPainterPath& path, std::initializer_list<Segment> lines) {
-    for (const auto& [from, to] : lines) addPolyline(path, {from, to});
+    for (const auto& [from, to] : lines)
+        addPolyline(path, {from, to});
 }
 
 QPainterPath segments(std::initializer_list<Segment> lines) {
@@ -34,7 +36,8 @@ QPen roundPen(const QColor& colour, double width) {
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-void strokeFilled(QPainter& p, const QPainterPath& path, const QColor& colour, double width, const QBrush& fill) {
+void strokeFilled(QPainter& p, const QPainterPath& path, const QColor& colour, double width,
+                  const QBrush& fill) {
     p.setPen(roundPen(colour, width));
     p.setBrush(fill);
     p.drawPath(path);

@@ -34,7 +34,8 @@ QPen roundPen(const QColor& colour, double width);
 void stroke(QPainter& p, const QPainterPath& path, const QColor& colour, double width);
 
 // Strokes `path` with a round pen and fills it with `fill`.
-void strokeFilled(QPainter& p, const QPainterPath& path, const QColor& colour, double width, const QBrush& fill);
+void strokeFilled(QPainter& p, const QPainterPath& path, const QColor& colour, double width,
+                  const QBrush& fill);
 
 // Fills `path` with `colour` and draws no outline.
 void fill(QPainter& p, const QPainterPath& path, const QColor& colour);

@@ -29,7 +29,8 @@ void diskette(QPainter& p, const QColor& c) {
     strokeFilled(p, polyline({{7, 7}, {20.5, 7}, {23, 9.5}, {23, 23}, {7, 23}}, true), c, 1.6, faded(c, 40));
     strokeFilled(p, polyline({{10.5, 7}, {19, 7}, {19, 12}, {10.5, 12}}, true), c, 1.3, QColor(20, 22, 26));
     fill(p, polyline({{16, 8.3}, {17.6, 8.3}, {17.6, 10.8}, {16, 10.8}}, true), c);
-    strokeFilled(p, polyline({{10, 16}, {20, 16}, {20, 23}, {10, 23}}, true), c, 1.3, QColor(236, 240, 244, 60));
+    strokeFilled(p, polyline({{10, 16}, {20, 16}, {20, 23}, {10, 23}}, true), c, 1.3,
+                 QColor(236, 240, 244, 60));
 }
 
 // Leaving: a door frame and an arrow going out of it.
@@ -60,9 +61,13 @@ QImage twoImages(void (*glyph)(QPainter&, const QColor&)) {
 
 } // namespace
 
-QImage editorPrint() { return twoImages(printer); }
+QImage editorPrint() {
+    return twoImages(printer);
+}
 
-QImage editorSave() { return twoImages(diskette); }
+QImage editorSave() {
+    return twoImages(diskette);
+}
 
 QImage editorClose() {
     QImage img(kButton, kButton, QImage::Format_ARGB32);

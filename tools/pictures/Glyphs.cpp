@@ -23,7 +23,8 @@ QColor faded(QColor c, int alpha) {
 } // namespace
 
 void sum(QPainter& p, const QColor& c, bool) {
-    stroke(p, polyline({{20.5, 10}, {20.5, 8}, {9.5, 8}, {15.5, 15}, {9.5, 22}, {20.5, 22}, {20.5, 20}}), c, kStroke);
+    stroke(p, polyline({{20.5, 10}, {20.5, 8}, {9.5, 8}, {15.5, 15}, {9.5, 22}, {20.5, 22}, {20.5, 20}}), c,
+           kStroke);
 }
 
 void pointer(QPainter& p, const QColor& c, bool) {
@@ -63,8 +64,8 @@ void pushpin(QPainter& p, const QColor& c, bool pressed) {
     p.setPen(roundPen(c, kStroke));
     p.setBrush(faded(c, 40));
     p.drawPolygon(QPolygonF({{-2.2, -3}, {2.2, -3}, {5.5, 1}, {-5.5, 1}}));
-    const QPainterPath head =
-        segments({{{-3.5, -9}, {3.5, -9}}, {{-2.2, -9}, {-2.2, -3}}, {{2.2, -9}, {2.2, -3}}, {{-5.5, 1}, {5.5, 1}}});
+    const QPainterPath head = segments(
+        {{{-3.5, -9}, {3.5, -9}}, {{-2.2, -9}, {-2.2, -3}}, {{2.2, -9}, {2.2, -3}}, {{-5.5, 1}, {5.5, 1}}});
     stroke(p, head, c, kStroke);
     stroke(p, polyline({{0, 1}, {0, 9}}), c, 1.4);
     p.restore();
@@ -90,7 +91,8 @@ void home(QPainter& p, const QColor& c, bool) {
     p.setBrush(c);
     p.drawPolygon(head);
     for (double x : {11.5, 15.5})
-        for (double y : {11.5, 15.5}) p.drawRoundedRect(QRectF(x, y, 3, 3), 0.6, 0.6);
+        for (double y : {11.5, 15.5})
+            p.drawRoundedRect(QRectF(x, y, 3, 3), 0.6, 0.6);
 }
 
 void ballotBox(QPainter& p, const QColor& c, bool) {

@@ -107,7 +107,8 @@ QImage menuMarker() {
     // Three dots above and below a chevron pointing into the screen.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(kAccent));
-    for (int y : {14, 20, 26, 45, 51, 57}) p.drawEllipse(QPointF(9, y), 1.3, 1.3);
+    for (int y : {14, 20, 26, 45, 51, 57})
+        p.drawEllipse(QPointF(9, y), 1.3, 1.3);
     stroke(p, polyline({{6.5, 30.5}, {11.5, 35.5}, {6.5, 40.5}}), kGlyph, 2);
     return img;
 }
@@ -118,7 +119,8 @@ QImage capitalMarker() {
     const QRgb rows[4][4] = {{g, w, w, g}, {w, b, b, w}, {w, b, b, w}, {g, w, w, g}};
     QImage img(4, 4, QImage::Format_RGB32);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) img.setPixel(x, y, rows[y][x]);
+        for (int x = 0; x < 4; ++x)
+            img.setPixel(x, y, rows[y][x]);
     return img;
 }
 

@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto pictures = allPictures(keymap);
-    for (auto& picture : votePictures()) pictures.push_back(std::move(picture));
+    for (auto& picture : votePictures())
+        pictures.push_back(std::move(picture));
     for (const auto& [name, img] : pictures) {
         // Only the move handle keeps an alpha channel; the rest are opaque.
         QImage toSave =
