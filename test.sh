@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test twice: a normal
+# Installs what is missing, checks the formatting, then builds and runs every test twice: a normal
 # build with warnings as errors, and a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer. Both must pass. Then runs every fuzz target for a
 # few seconds.
@@ -7,6 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh test
 jobs="$(nproc)"
+
+echo "== Formatting (clang-format, .clang-format)"
+bash scripts/check-format.sh
 
 echo "== Build and test (build-test/)"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DVELUMA_WERROR=ON >/dev/null

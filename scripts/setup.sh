@@ -28,8 +28,8 @@ case "$purpose" in
     # A Wayland session of the tests' own (weston, headless); an X server for looking
     # at the program as a person would (README).
     packages+=(weston xvfb)
-    # The fuzz targets: clang with libFuzzer and the sanitizer runtimes.
-    packages+=(clang libclang-rt-14-dev) ;;
+    # The fuzz targets: clang with libFuzzer and the sanitizer runtimes; the format check.
+    packages+=(clang libclang-rt-14-dev clang-format) ;;
   *)
     echo "usage: $0 [build | package | test]" >&2
     exit 2 ;;
