@@ -181,10 +181,13 @@ TEST(EditorForm, OpeningTheInPlaceEditorWithoutAChangeSwitchesTheFlagOn) {
         const QString before = e.shown(5, 3);
         e.frm->grdUrna->setCurrentCell(3, 5);
         if (open) {
-            // The click opens the editor once it cannot be the start of a double click.
+            // The click opens the editor once it cannot be the start of a double click:
+            // with no interval for one, at the next turn of the event loop.
+            const int interval = QApplication::doubleClickInterval();
+            QApplication::setDoubleClickInterval(0);
             e.clickCell(5, 3);
-            for (int i = 0; i < 200 && !e.modified(); ++i)
-                QTest::qWait(10);
+            QCoreApplication::processEvents();
+            QApplication::setDoubleClickInterval(interval);
         } else {
             e.key(Qt::Key_F2);
         }

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -61,15 +62,23 @@ public:
         frm->selectionReset();
     }
 
+    // The nearest integer, a half to the even one (the rounding the map's scaling
+    // follows), written out here apart from the code under test.
+    static int roundedToEven(double v) {
+        const double below = std::floor(v);
+        const double rest = v - below;
+        const int n = static_cast<int>(below);
+        if (rest != 0.5) return rest < 0.5 ? n : n + 1;
+        return n % 2 == 0 ? n : n + 1;
+    }
+
     // The displayed-map position that the hit test turns into key-map pixel `p`.
     QPoint displayedPoint(QPoint p) const {
         const double scale = frm->mapScale();
         for (int dy = -2; dy <= 2; ++dy)
             for (int dx = -2; dx <= 2; ++dx) {
                 const QPoint c(static_cast<int>(p.x() / scale) + dx, static_cast<int>(p.y() / scale) + dy);
-                if (map::unitmap::roundHalfEven(c.x() * scale) == p.x() &&
-                    map::unitmap::roundHalfEven(c.y() * scale) == p.y())
-                    return c;
+                if (roundedToEven(c.x() * scale) == p.x() && roundedToEven(c.y() * scale) == p.y()) return c;
             }
         return {-1, -1};
     }

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
-#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -71,7 +70,6 @@ std::string integrity(const std::string& db) {
 
 TEST_F(KillDuringWrite, OptionsSave) {
     testsupport::DbCopy db;
-    std::set<std::string> seen;
     for (int k = 0; k < kills(); ++k) {
         runAndKill("options", db.path(), delay());
         ASSERT_EQ(integrity(db.path()), "ok") << "kill " << k;
@@ -80,9 +78,35 @@ TEST_F(KillDuringWrite, OptionsSave) {
         ASSERT_EQ(rows.size(), 1u) << "kill " << k << ": the record lost or doubled";
         ASSERT_TRUE(rows[0][0] == robust::optionsRecord(0) || rows[0][0] == robust::optionsRecord(1))
             << "kill " << k << ": " << rows[0][0];
-        seen.insert(rows[0][0]);
     }
-    EXPECT_EQ(seen.size(), 2u) << "kills at random moments find both records";
+}
+
+// Runs the writer for exactly `writes` writes, to its own end.
+void runFor(const std::string& kind, const std::string& path, int writes) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        const std::string n = std::to_string(writes);
+        execl(VELUMA_WRITER, VELUMA_WRITER, kind.c_str(), path.c_str(), n.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << kind << ": status " << status;
+}
+
+// The two states the kills stop between are both what the writer stores: one write
+// leaves the first record, two the second (without timing anything).
+TEST(Writer, OneWriteLeavesTheFirstRecordTwoTheSecond) {
+    for (int writes : {1, 2, 3}) {
+        testsupport::DbCopy db;
+        runFor("options", db.path(), writes);
+        EXPECT_EQ(testsupport::RawSql(db.path()).value("select valor from CONSTANTE where chave='OPCOES'"),
+                  robust::optionsRecord((writes - 1) % 2))
+            << writes << " writes";
+    }
 }
 
 TEST_F(KillDuringWrite, EditorSaveOfAllRows) {

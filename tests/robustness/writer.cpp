@@ -1,6 +1,7 @@
-// robust_writer <kind> <path>: performs one of the program's writes in a loop, for
-// the kill-during-write tests, alternating between two known states, and says
-// "ready" once the first write is complete. Kinds:
+// robust_writer <kind> <path> [writes]: performs one of the program's writes in a
+// loop, for the kill-during-write tests, alternating between two known states
+// (the first write gives state 0), and says "ready" once the first write is
+// complete. With `writes`, it stops by itself after that many. Kinds:
 //   options  <veluma.db>   the options save (delete and insert in one transaction)
 //   editor   <veluma.db>   the editor's save of all 27 rows
 //   import   <folder>      the figures import into <folder>/veluma.db
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "editor/FiguresImport.h"
@@ -23,11 +25,16 @@
 
 namespace {
 
-void ready(bool& told) {
-    if (told) return;
-    told = true;
-    std::fputs("ready\n", stdout);
-    std::fflush(stdout);
+unsigned g_writes = 0; // 0: until killed
+
+// After write `i` (from 0): "ready" after the first, and the end after the last asked for.
+void written(bool& told, unsigned i) {
+    if (!told) {
+        told = true;
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
+    }
+    if (g_writes != 0 && i + 1 == g_writes) std::exit(0);
 }
 
 [[noreturn]] void options(const std::string& db) {
@@ -38,7 +45,7 @@ void ready(bool& told) {
         h.execute(map::options::kDelete);
         h.execute(map::options::insertStatement(robust::optionsRecord(i % 2)));
         t.commit();
-        ready(told);
+        written(told, i);
     }
 }
 
@@ -55,7 +62,7 @@ void ready(bool& told) {
             grid[r][editor::kGovernador] = robust::governor(i % 2);
         }
         editor::saveGrid(db, grid);
-        ready(told);
+        written(told, i);
     }
 }
 
@@ -68,7 +75,7 @@ void ready(bool& told) {
         csv.write(QByteArray::fromStdString(robust::figuresFile(i % 2)));
         csv.close();
         editor::importFigures(folder + "/");
-        ready(told);
+        written(told, i);
     }
 }
 
@@ -76,7 +83,7 @@ void ready(bool& told) {
     bool told = false;
     for (unsigned i = 0;; ++i) {
         if (!votes::listfile::write(QString::fromStdString(file), robust::list(i % 2))) std::_Exit(3);
-        ready(told);
+        written(told, i);
     }
 }
 
@@ -84,8 +91,9 @@ void ready(bool& told) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 3) return 2;
+    if (argc != 3 && argc != 4) return 2;
     const std::string kind = argv[1], path = argv[2];
+    if (argc == 4) g_writes = unsigned(std::atoi(argv[3]));
     if (kind == "options") options(path);
     if (kind == "editor") editorSave(path);
     if (kind == "import") import(path);
