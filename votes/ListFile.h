@@ -18,10 +18,12 @@
 
 namespace votes::listfile {
 
-// One entry: year, office, won, name, party, text (program text, Windows-1252).
-using Entry = std::array<std::string, 6>;
+// The six columns of an entry: year, office, won, name, party, text.
+inline constexpr int kColumns = 6;
+// One entry, column by column (program text, Windows-1252).
+using Entry = std::array<std::string, kColumns>;
 
-inline constexpr std::array<int, 6> kWidths = {4, 30, 1, 80, 60, 500};
+inline constexpr std::array<int, kColumns> kWidths = {4, 30, 1, 80, 60, 500};
 inline constexpr int kRecordLength = 675;
 // The reader takes at most this many bytes of a file...
 inline constexpr std::size_t kReadLimit = 50000;

@@ -116,7 +116,7 @@ void TfrmUrna::setVisible(bool visible) {
     if (visible && !Panel1) {
         createControls();
         static const char* const headings[] = {"Ano", "Cargo", "Venceu", "Nome", "Partido", "Texto"};
-        for (int c = 0; c < 6; ++c)
+        for (int c = 0; c < votes::listfile::kColumns; ++c)
             grdUrna->setCell(c, 0, headings[c]);
         fillList(cmbAno, m_years);
         fillList(cmbCargo, m_offices);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "votes/List.h"
 #include "votes/ListFile.h"
 
 class QComboBox;
@@ -43,6 +44,9 @@ public:
     const QString& openedListFile() const { return m_openedFile; }
     // The entry rows of the grid (rows 1 and up), as the list-file writer takes them.
     std::vector<votes::listfile::Entry> entries() const;
+    // The rows the grid shows; after a change from outside, showList() shows them.
+    votes::List& list() { return m_list; }
+    void showList();
 
     // --- handlers
     void FormCreate(storage::Database* db, bool databaseAvailable);
@@ -81,6 +85,7 @@ private:
     void listReset();
     void editFieldClearing();
     void rowLoading();
+    void showRow(int r);
     // Level with the current row; a row out of view sends the arrow to the grid's top.
     void placeArrow();
     void openEditPanel();
@@ -123,6 +128,7 @@ private:
     QString m_currentFile;  // the file the save command writes to
     QString m_openedFile;   // the file the shown list was opened from or created for
     QString m_acceptedText; // the text box's text before the user's last edit
+    votes::List m_list;     // the rows the grid shows
     // The pick lists as read at the creation, put in the lists with the controls.
     std::vector<std::string> m_years;
     std::vector<std::string> m_offices;

@@ -32,9 +32,8 @@ std::string chosen(const QComboBox* c) {
 } // namespace
 
 void TfrmUrna::listReset() {
-    grdUrna->setRowCount(2);
-    for (int c = 0; c < 6; ++c)
-        grdUrna->setCell(c, 1, {});
+    m_list.reset();
+    showList();
     setListName(QStringLiteral("Nome Lista: "), {});
     // The shown list belongs to no file until one is opened, named or saved.
     m_currentFile.clear();
@@ -120,15 +119,16 @@ void TfrmUrna::openEditPanel() {
 
 void TfrmUrna::cmdAtualizarClick() {
     const int r = grdUrna->row();
-    grdUrna->setCell(Column::Ano, r, chosen(cmbAno));
-    grdUrna->setCell(Column::Cargo, r, chosen(cmbCargo));
+    m_list.setField(r, Column::Ano, chosen(cmbAno));
+    m_list.setField(r, Column::Cargo, chosen(cmbCargo));
     if (optSim->isChecked())
-        grdUrna->setCell(Column::Venceu, r, "S");
+        m_list.setField(r, Column::Venceu, "S");
     else if (optNao->isChecked())
-        grdUrna->setCell(Column::Venceu, r, "N");
-    grdUrna->setCell(Column::Nome, r, storage::text::fromWidget(txtNome->text()));
-    grdUrna->setCell(Column::Partido, r, chosen(cmbPartido));
-    grdUrna->setCell(Column::Texto, r, votes::entry::textFromBox(txtTexto->toPlainText()));
+        m_list.setField(r, Column::Venceu, "N");
+    m_list.setField(r, Column::Nome, storage::text::fromWidget(txtNome->text()));
+    m_list.setField(r, Column::Partido, chosen(cmbPartido));
+    m_list.setField(r, Column::Texto, votes::entry::textFromBox(txtTexto->toPlainText()));
+    showRow(r);
     cmdSalvar->setEnabled(true);
     cmdImprimir->setEnabled(true);
     cmdAtualizar->setEnabled(false);
@@ -147,17 +147,13 @@ void TfrmUrna::cmdCancelarEdicaoClick() {
 
 void TfrmUrna::cmdNovaLinhaClick() {
     // A list file holds at most this many entries: refuse before anything is lost.
-    // Empty rows (the spare one after reading) are not entries: the file skips them.
-    int filled = 0;
-    for (const votes::listfile::Entry& e : entries())
-        filled += votes::listfile::isEmpty(e) ? 0 : 1;
-    if (filled >= votes::listfile::kMaxEntries) {
+    if (!m_list.addRow()) {
         platform::msgbox::inform(this, QString::fromUtf8(kListFull), QMessageBox::Warning);
         return;
     }
     editFieldClearing();
-    grdUrna->setRowCount(grdUrna->rowCount() + 1);
-    grdUrna->setRow(grdUrna->rowCount() - 1); // loads the (empty) row: the arrow moves to it
+    showList();
+    grdUrna->setRow(m_list.rows()); // loads the (empty) row: the arrow moves to it
     if (newEntryPauseMs > 0) {
         repaint();
         QThread::msleep(static_cast<unsigned long>(newEntryPauseMs));

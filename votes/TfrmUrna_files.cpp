@@ -92,12 +92,8 @@ void TfrmUrna::cmdAbrirClick() {
 
 void TfrmUrna::readList(const QString& path) {
     const votes::listfile::Decoded d = votes::listfile::read(path);
-    const int k = static_cast<int>(d.entries.size());
-    // One empty row after the entries, while the list has room for one more.
-    grdUrna->setRowCount(1 + k + (k < votes::listfile::kMaxEntries ? 1 : 0));
-    for (int r = 0; r < k; ++r)
-        for (int c = 0; c < 6; ++c)
-            grdUrna->setCell(c, r + 1, d.entries[r][c]);
+    m_list.load(d.entries);
+    showList();
     if (d.cut) {
         // What is shown is not the whole file: saving must not replace it unasked.
         m_openedFile.clear();

@@ -28,15 +28,19 @@ int lastEqualItem(const QComboBox* c, const std::string& text) {
 } // namespace
 
 std::vector<votes::listfile::Entry> TfrmUrna::entries() const {
-    std::vector<votes::listfile::Entry> rows;
-    if (!grdUrna) return rows; // never shown yet
-    for (int r = 1; r < grdUrna->rowCount(); ++r) {
-        votes::listfile::Entry e;
-        for (int c = 0; c < 6; ++c)
-            e[c] = grdUrna->cell(c, r);
-        rows.push_back(std::move(e));
-    }
-    return rows;
+    if (!grdUrna) return {}; // never shown yet
+    return m_list.all();
+}
+
+void TfrmUrna::showList() {
+    grdUrna->setRowCount(1 + m_list.rows());
+    for (int r = 1; r <= m_list.rows(); ++r)
+        showRow(r);
+}
+
+void TfrmUrna::showRow(int r) {
+    for (int c = 0; c < votes::listfile::kColumns; ++c)
+        grdUrna->setCell(c, r, m_list.row(r)[std::size_t(c)]);
 }
 
 void TfrmUrna::grdUrnaClick() {
@@ -64,8 +68,7 @@ void TfrmUrna::grdUrnaDrawCell(QPainter& p, int col, int row, const QRect& rect)
 }
 
 void TfrmUrna::rowLoading() {
-    const int r = grdUrna->row();
-    const std::vector<std::string>& t = grdUrna->rowTexts(r);
+    const votes::listfile::Entry& t = m_list.row(grdUrna->row());
     bool empty = true;
     for (const std::string& s : t)
         empty = empty && s.empty();

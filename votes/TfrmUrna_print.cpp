@@ -41,13 +41,13 @@ void TfrmUrna::cmdImprimirClick() {
     std::vector<reports::voteprint::Row> rows;
     for (const votes::listfile::Entry& e : entries()) {
         reports::voteprint::Row r;
-        for (int c = 0; c < 5; ++c)
+        for (int c = 0; c < votes::entry::Texto; ++c)
             r[c] = storage::text::toWidget(e[c]);
-        r[5] = votes::entry::textToBox(e[5]);
+        r[votes::entry::Texto] = votes::entry::textToBox(e[votes::entry::Texto]);
         rows.push_back(r);
     }
-    std::array<QString, 6> headings;
-    for (int c = 0; c < 6; ++c)
+    std::array<QString, votes::listfile::kColumns> headings;
+    for (int c = 0; c < votes::listfile::kColumns; ++c)
         headings[c] = storage::text::toWidget(grdUrna->cell(c, 0));
     const QString title = reports::voteprint::title(lblNomeArquivo->text(), QDate::currentDate());
 

@@ -348,11 +348,12 @@ TEST(UrnaEntries, RowLoadingTakesOnlyExactItemsAndKnownLetters) {
     StringGrid& g = *f.grdUrna;
     s.dialogs.queue(s.path("lista"));
     s.click(f.spdSomar);
-    g.setRowCount(3);
+    ASSERT_TRUE(f.list().addRow());
     const std::vector<std::string> row = {
         "1970", "governador", "X", "  Rui  ", "PT - Partido dos Trabalhadores ", "\r\n oi \r\n"};
-    for (int c = 0; c < 6; ++c)
-        g.setCell(c, 2, row[c]);
+    for (int c = 0; c < votes::listfile::kColumns; ++c)
+        f.list().setField(2, c, row[std::size_t(c)]);
+    f.showList();
     g.setFocus();
     s.key(Qt::Key_Down);
     EXPECT_EQ(g.row(), 2);
