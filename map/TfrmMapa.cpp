@@ -110,8 +110,7 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
     sizeStep(steps);
     m_fitPending = m_sizeSteps > 0;
     keepBehind();
-    // The pointer over the panels and pictures is routed in eventFilter.
-    qApp->installEventFilter(this);
+    watchPointer();
     // Key preview: the screen sees every key before the control that holds the focus.
     new KeyPreview(this, [this](QKeyEvent& k) {
         bool used = false;

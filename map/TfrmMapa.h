@@ -98,7 +98,6 @@ public:
     void ImportarDadosEstados();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -224,6 +223,12 @@ private:
     int m_sizeSteps = 0;
     bool m_fitPending = false; // the map brought back at start is fitted to the window at its first showing
     void fitAtStart();
+    // The pointer on the widgets that take it (TfrmMapa_events.cpp); true ends the event.
+    void watchPointer();
+    bool mapPointer(QMouseEvent& e);
+    bool regionPointer(int r, QMouseEvent& e);
+    bool titlePointer(QMouseEvent& e);
+    bool panelPointer(QWidget* panel, QMouseEvent& e);
     float m_scale = 1.0f;
 
     bool m_pressIsDouble = false;

@@ -1,10 +1,13 @@
 // The map screen: where pointer and key events reach their handlers.
 #include <QFrame>
 #include <QMouseEvent>
+#include <functional>
+#include <utility>
 
 #include "map/TfrmMapa.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageBox.h"
+#include "platform/widgets/PointerWatch.h"
 
 namespace {
 
@@ -16,78 +19,91 @@ bool onOwnSurface(QWidget* w, QMouseEvent* e) {
 
 } // namespace
 
-bool TfrmMapa::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || w->window() != this) return false;
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove &&
-        type != QEvent::MouseButtonDblClick)
+// Each widget that takes the pointer hands it to its own handler. Clicks and
+// double clicks are the primary button's; other buttons do nothing. While a
+// panel is dragged, the pointer moves it, whichever widget was pressed.
+void TfrmMapa::watchPointer() {
+    const auto watch = [this](QWidget* w, std::function<bool(QMouseEvent&)> handler) {
+        new PointerWatch(w, [this, handler](QMouseEvent& e) {
+            if (e.type() != QEvent::MouseMove && e.button() != Qt::LeftButton) return false;
+            bool handled = false;
+            guarded(this, [&] { handled = m_dragging ? panelMove(m_dragging, &e) : handler(e); });
+            return handled;
+        });
+    };
+    watch(imgMapa1, [this](QMouseEvent& e) { return mapPointer(e); });
+    for (int r = 1; r <= map::unitmap::kRegions; ++r)
+        watch(pnlRegiao[r], [this, r](QMouseEvent& e) { return regionPointer(r, e); });
+    watch(imgTitulo, [this](QMouseEvent& e) { return titlePointer(e); });
+    for (QWidget* panel : {static_cast<QWidget*>(pnlRegioes), static_cast<QWidget*>(pnlDados2),
+                           static_cast<QWidget*>(pnlBarras), static_cast<QWidget*>(pnlMapas)})
+        watch(panel, [this, panel](QMouseEvent& e) { return panelPointer(panel, e); });
+    const std::pair<QWidget*, QWidget*> movers[] = {
+        {imgMover1, pnlRegioes}, {imgMover2, pnlDados2}, {imgMover3, pnlBarras}, {imgMover4, pnlMapas}};
+    for (const auto& [mover, panel] : movers)
+        watch(mover, [this, panel](QMouseEvent& e) {
+            return e.type() == QEvent::MouseButtonPress && panelMove(panel, &e);
+        });
+    watch(pnlMenu1, [this](QMouseEvent& e) {
+        if (e.type() == QEvent::MouseMove && onOwnSurface(pnlMenu1, &e)) pnlMenu2->show();
         return false;
-    auto* e = static_cast<QMouseEvent*>(event);
-    // Clicks and double clicks are the primary button's; other buttons do nothing.
-    if (type != QEvent::MouseMove && e->button() != Qt::LeftButton) return false;
-
-    bool handled = false;
-    guarded(this, [&] {
-        if (m_dragging) {
-            handled = panelMove(m_dragging, e);
-            return;
-        }
-        if (w == imgMapa1) {
-            if (type == QEvent::MouseButtonPress) {
-                m_pointer = e->position().toPoint();
-                m_pressIsDouble = false;
-            } else if (type == QEvent::MouseButtonRelease) {
-                if (!m_pressIsDouble && imgMapa1->rect().contains(e->position().toPoint())) unitPick();
-            } else if (type == QEvent::MouseMove) {
-                if (!m_clickMode) {
-                    m_pointer = e->position().toPoint();
-                    unitPick();
-                }
-            } else if (type == QEvent::MouseButtonDblClick) {
-                m_pressIsDouble = true;
-                selectionReset();
-            }
-            return;
-        }
-        for (int r = 1; r <= map::unitmap::kRegions; ++r) {
-            if (w != pnlRegiao[r]) continue;
-            if (type == QEvent::MouseButtonRelease && w->rect().contains(e->position().toPoint()))
-                regionPick(r);
-            else if (type == QEvent::MouseMove && !m_clickMode)
-                regionPick(r);
-            return;
-        }
-        if (w == imgTitulo) {
-            if (type == QEvent::MouseButtonRelease && w->rect().contains(e->position().toPoint()))
-                selectionReset();
-            if (type == QEvent::MouseButtonDblClick) imgTituloDblClick();
-            return;
-        }
-        const bool own = onOwnSurface(w, e);
-        if (type == QEvent::MouseButtonDblClick && own && (w == pnlRegioes || w == pnlDados2)) {
-            selectionReset();
-            handled = true;
-            return;
-        }
-        if (type == QEvent::MouseMove && own && (w == pnlMenu1)) {
-            pnlMenu2->show();
-            return;
-        }
-        if (type == QEvent::MouseMove && own && w == pnlBarras) {
-            menuCloseRule();
-            return;
-        }
-        if (type == QEvent::MouseButtonPress) {
-            QWidget* panel = nullptr;
-            if (w == imgMover1 || (w == pnlRegioes && own)) panel = pnlRegioes;
-            if (w == imgMover2 || (w == pnlDados2 && own)) panel = pnlDados2;
-            if (w == imgMover3 || (w == pnlBarras && own)) panel = pnlBarras;
-            if (w == imgMover4 || (w == pnlMapas && own)) panel = pnlMapas;
-            if (panel) handled = panelMove(panel, e);
-        }
     });
-    return handled;
+}
+
+bool TfrmMapa::mapPointer(QMouseEvent& e) {
+    switch (e.type()) {
+    case QEvent::MouseButtonPress:
+        m_pointer = e.position().toPoint();
+        m_pressIsDouble = false;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (!m_pressIsDouble && imgMapa1->rect().contains(e.position().toPoint())) unitPick();
+        break;
+    case QEvent::MouseMove:
+        if (!m_clickMode) {
+            m_pointer = e.position().toPoint();
+            unitPick();
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        m_pressIsDouble = true;
+        selectionReset();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool TfrmMapa::regionPointer(int r, QMouseEvent& e) {
+    if (e.type() == QEvent::MouseButtonRelease && pnlRegiao[r]->rect().contains(e.position().toPoint()))
+        regionPick(r);
+    else if (e.type() == QEvent::MouseMove && !m_clickMode)
+        regionPick(r);
+    return false;
+}
+
+bool TfrmMapa::titlePointer(QMouseEvent& e) {
+    if (e.type() == QEvent::MouseButtonRelease && imgTitulo->rect().contains(e.position().toPoint()))
+        selectionReset();
+    if (e.type() == QEvent::MouseButtonDblClick) imgTituloDblClick();
+    return false;
+}
+
+// A panel's own surface, not one of its controls: a double click on the legend or
+// the data panel clears the selection, the pointer over the bars panel closes the
+// menu, and a press starts a drag.
+bool TfrmMapa::panelPointer(QWidget* panel, QMouseEvent& e) {
+    if (!onOwnSurface(panel, &e)) return false;
+    if (e.type() == QEvent::MouseButtonDblClick && (panel == pnlRegioes || panel == pnlDados2)) {
+        selectionReset();
+        return true;
+    }
+    if (e.type() == QEvent::MouseMove && panel == pnlBarras) {
+        menuCloseRule();
+        return false;
+    }
+    return e.type() == QEvent::MouseButtonPress && panelMove(panel, &e);
 }
 
 void TfrmMapa::mouseMoveEvent(QMouseEvent* e) {
