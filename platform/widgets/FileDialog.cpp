@@ -24,12 +24,7 @@ Answerer::~Answerer() {
     g_answerer = m_previous;
 }
 
-ShowForReal::ShowForReal() : m_hidden(g_answerer) {
-    g_answerer = nullptr;
-}
-ShowForReal::~ShowForReal() {
-    g_answerer = m_hidden;
-}
+ShowForReal::ShowForReal() : aside(g_answerer) {}
 
 QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) {
     if (g_answerer) return answer({Request::Kind::Open, caption, folder, filter});

@@ -9,6 +9,8 @@
 #include <deque>
 #include <vector>
 
+#include "platform/SetAside.h"
+
 class QWidget;
 
 namespace platform::filedialog {
@@ -46,15 +48,9 @@ private:
 
 // Test hook: while one exists, the dialogs are shown for real even where an
 // answerer is installed, for tests that answer the real dialog as a person would.
-class ShowForReal {
-public:
+struct ShowForReal {
     ShowForReal();
-    ~ShowForReal();
-    ShowForReal(const ShowForReal&) = delete;
-    ShowForReal& operator=(const ShowForReal&) = delete;
-
-private:
-    Answerer* m_hidden;
+    SetAside<Answerer> aside;
 };
 
 } // namespace platform::filedialog

@@ -28,12 +28,7 @@ Recorder::~Recorder() {
     g_recorder = m_previous;
 }
 
-ShowForReal::ShowForReal() : m_hidden(g_recorder) {
-    g_recorder = nullptr;
-}
-ShowForReal::~ShowForReal() {
-    g_recorder = m_hidden;
-}
+ShowForReal::ShowForReal() : aside(g_recorder) {}
 
 void inform(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
     if (record({kCaption, text, icon}, nullptr)) return;

@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/SetAside.h"
+
 class QWidget;
 
 namespace platform::msgbox {
@@ -53,15 +55,9 @@ private:
 
 // Test hook: while one exists, boxes are shown for real even where a recorder
 // is installed, for tests that answer the real modal box as a person would.
-class ShowForReal {
-public:
+struct ShowForReal {
     ShowForReal();
-    ~ShowForReal();
-    ShowForReal(const ShowForReal&) = delete;
-    ShowForReal& operator=(const ShowForReal&) = delete;
-
-private:
-    Recorder* m_hidden;
+    SetAside<Recorder> aside;
 };
 
 } // namespace platform::msgbox

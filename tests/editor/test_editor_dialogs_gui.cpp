@@ -13,13 +13,21 @@ using testsupport::ModalAnswerer;
 
 namespace {
 
-TEST(EditorDialogs, EscWithUnsavedEditsAsksOnceAndNoLeavesWithoutSaving) {
-    testsupport::LocaleGuard locale(testsupport::ptBR());
+// An editor with São Paulo's population typed as `population`, its real boxes
+// answered by `answers`.
+struct Edited {
+    explicit Edited(const char* population) { e.edit(2, kRowSP, QString::fromLatin1(population)); }
+    testsupport::LocaleGuard locale{testsupport::ptBR()};
     EditorScreen e;
     const std::string before = snapshot(e.copy.path());
-    e.edit(2, kRowSP, QStringLiteral("123"));
     platform::msgbox::ShowForReal real;
     ModalAnswerer answers;
+};
+
+TEST(EditorDialogs, EscWithUnsavedEditsAsksOnceAndNoLeavesWithoutSaving) {
+    Edited t("123");
+    EditorScreen& e = t.e;
+    ModalAnswerer& answers = t.answers;
     answers.press(QStringLiteral("Não"));
     e.key(Qt::Key_Escape);
     ASSERT_EQ(answers.seen().size(), 1);
@@ -28,15 +36,13 @@ TEST(EditorDialogs, EscWithUnsavedEditsAsksOnceAndNoLeavesWithoutSaving) {
     EXPECT_TRUE(answers.seen()[0].buttons.contains(QStringLiteral("Sim")));
     EXPECT_TRUE(answers.seen()[0].buttons.contains(QStringLiteral("Não")));
     EXPECT_FALSE(e.frm->isVisible());
-    EXPECT_EQ(snapshot(e.copy.path()), before);
+    EXPECT_EQ(snapshot(e.copy.path()), t.before);
 }
 
 TEST(EditorDialogs, EnterAtTheLeavingQuestionSaves) {
-    testsupport::LocaleGuard locale(testsupport::ptBR());
-    EditorScreen e;
-    e.edit(2, kRowSP, QStringLiteral("123"));
-    platform::msgbox::ShowForReal real;
-    ModalAnswerer answers;
+    Edited t("123");
+    EditorScreen& e = t.e;
+    ModalAnswerer& answers = t.answers;
     answers.enter();
     e.key(Qt::Key_Escape);
     ASSERT_EQ(answers.seen().size(), 1);
@@ -48,12 +54,9 @@ TEST(EditorDialogs, EnterAtTheLeavingQuestionSaves) {
 }
 
 TEST(EditorDialogs, AFailingSaveFromTheLeavingQuestionSaysWhyOnceAndStays) {
-    testsupport::LocaleGuard locale(testsupport::ptBR());
-    EditorScreen e;
-    const std::string before = snapshot(e.copy.path());
-    e.edit(2, kRowSP, QStringLiteral("1.2.3"));
-    platform::msgbox::ShowForReal real;
-    ModalAnswerer answers;
+    Edited t("1.2.3");
+    EditorScreen& e = t.e;
+    ModalAnswerer& answers = t.answers;
     answers.press(QStringLiteral("Sim"));
     answers.press(QStringLiteral("OK"));
     e.key(Qt::Key_Escape);
@@ -65,7 +68,7 @@ TEST(EditorDialogs, AFailingSaveFromTheLeavingQuestionSaysWhyOnceAndStays) {
     EXPECT_EQ(answers.seen()[1].buttons, QStringList{QStringLiteral("OK")});
     EXPECT_TRUE(e.frm->isVisible());
     EXPECT_TRUE(e.modified());
-    EXPECT_EQ(snapshot(e.copy.path()), before);
+    EXPECT_EQ(snapshot(e.copy.path()), t.before);
 }
 
 } // namespace

@@ -30,6 +30,13 @@ void listWithAnEntry(Screen& s, const char* name) {
     s.boxes.clear();
 }
 
+// A saved list with one entry, the grid focused: nothing unsaved.
+void savedListWithAnEntry(Screen& s, const char* name) {
+    listWithAnEntry(s, name);
+    s.click(s.frm->cmdSalvar);
+    s.frm->grdUrna->setFocus();
+}
+
 // Real dialogs from here on, the test hooks out of the way.
 struct RealDialogs {
     platform::msgbox::ShowForReal boxes;
@@ -47,9 +54,7 @@ QStringList titles(const ModalAnswerer& a) {
 
 TEST(UrnaDialogs, CtrlOWithTheGridFocusedAndTheDialogCancelledShowsOneDialog) {
     Screen s;
-    listWithAnEntry(s, "lista.txt");
-    s.click(s.frm->cmdSalvar);
-    s.frm->grdUrna->setFocus();
+    savedListWithAnEntry(s, "lista.txt");
     RealDialogs real;
     real.answers.escape();
     s.key(Qt::Key_O, Qt::ControlModifier);
@@ -69,9 +74,7 @@ TEST(UrnaDialogs, CtrlOWithTheGridFocusedAndTheDialogCancelledShowsOneDialog) {
 
 TEST(UrnaDialogs, CtrlOTakesTheNameOfAMissingFileAndSaysItIsNotThere) {
     Screen s;
-    listWithAnEntry(s, "lista.txt");
-    s.click(s.frm->cmdSalvar);
-    s.frm->grdUrna->setFocus();
+    savedListWithAnEntry(s, "lista.txt");
     RealDialogs real;
     real.answers.chooseFile(s.path("sumiu.txt"), QStringLiteral("Abrir"));
     real.answers.press(QStringLiteral("OK"));
@@ -129,9 +132,7 @@ TEST(UrnaDialogs, AFailedCtrlSSaysSoOnce) {
 
 TEST(UrnaDialogs, CtrlPWithoutAPrinterSaysSoOnceAndOpensOnePdf) {
     Screen s;
-    listWithAnEntry(s, "lista.txt");
-    s.click(s.frm->cmdSalvar);
-    s.frm->grdUrna->setFocus();
+    savedListWithAnEntry(s, "lista.txt");
     QTemporaryDir temp;
     const QByteArray oldTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", temp.path().toLocal8Bit());

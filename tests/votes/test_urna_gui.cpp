@@ -47,6 +47,13 @@ std::string numberedList(int n) {
     return bytes;
 }
 
+// Opens a list file of `n` numbered entries, written as `name` in the screen's folder.
+void openNumbered(Screen& s, int n, const char* name = "lista.txt") {
+    putBytes(s.path(name), QByteArray::fromStdString(numberedList(n)));
+    s.dialogs.queue(s.path(name));
+    s.click(s.frm->cmdAbrir);
+}
+
 TEST(UrnaLayout, ControlsStandWhereTheFormPutsThem) {
     Screen s;
     TfrmUrna& f = *s.frm;
@@ -427,9 +434,7 @@ TEST(UrnaEntries, TheGridShowsAScrollBarWhenItsRowsDoNotFit) {
     for (int n : {20, 48, 74}) {
         SCOPED_TRACE(n);
         Screen s;
-        putBytes(s.path("lista.txt"), QByteArray::fromStdString(numberedList(n)));
-        s.dialogs.queue(s.path("lista.txt"));
-        s.click(s.frm->cmdAbrir);
+        openNumbered(s, n);
         // 449 pixels hold the header and 22 rows of 19.
         QCoreApplication::processEvents(); // the scroll area shows its bar from a queued call
         QScrollBar* bar = s.frm->grdUrna->verticalScrollBar();
@@ -451,9 +456,7 @@ TEST(UrnaEntries, TheGridShowsAScrollBarWhenItsRowsDoNotFit) {
 TEST(UrnaEntries, AfterAWheelScrollTheArrowMarksTheRowEnterOpens) {
     Screen s;
     TfrmUrna& f = *s.frm;
-    putBytes(s.path("lista.txt"), QByteArray::fromStdString(numberedList(48)));
-    s.dialogs.queue(s.path("lista.txt"));
-    s.click(f.cmdAbrir);
+    openNumbered(s, 48);
     QTest::mouseClick(f.grdUrna->viewport(), Qt::LeftButton, {}, {50, 19 * 3 + 5});
     ASSERT_EQ(f.grdUrna->row(), 3);
     EXPECT_EQ(f.imgSeta->y(), 40 + 19 * 3);
@@ -510,9 +513,7 @@ TEST(UrnaEntries, TheArrowStaysLevelWithTheCurrentRow) {
 TEST(UrnaEntries, SeventyThreeEntriesTakeOneMore) {
     Screen s;
     TfrmUrna& f = *s.frm;
-    putBytes(s.path("lista.txt"), QByteArray::fromStdString(numberedList(73)));
-    s.dialogs.queue(s.path("lista.txt"));
-    s.click(f.cmdAbrir);
+    openNumbered(s, 73);
     EXPECT_EQ(f.grdUrna->rowCount(), 75); // 73 entries and the spare row
     s.click(f.cmdNovaLinha);
     EXPECT_TRUE(s.boxes.shown().empty());
