@@ -31,10 +31,18 @@ bool onScreen(const QWidget* w) {
     return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
 }
 
+// The key a person presses on screen `w`: to its focused control, or to it.
+void press(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == w ? focus : w, key, mods);
+}
+
 // Runs `open`, which shows a modal screen; once the compositor shows that
-// screen, it is saved (see above) and closed with Esc, as a person would. The
-// screen's object name, or empty when none came within ten seconds.
-QString showAndLeave(const std::function<void()>& open, const char* name) {
+// screen, it is saved (see above), `inside` runs, and the screen is closed with
+// Esc, as a person would. The screen's object name, or empty when none came
+// within ten seconds.
+QString showAndLeave(const std::function<void()>& open, const char* name,
+                     const std::function<void(QWidget&)>& inside = {}) {
     QString seen;
     QElapsedTimer since;
     since.start();
@@ -51,8 +59,8 @@ QString showAndLeave(const std::function<void()>& open, const char* name) {
         look.stop();
         seen = w->objectName();
         snap(*w, name);
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus && focus->window() == w ? focus : w, Qt::Key_Escape);
+        if (inside) inside(*w);
+        press(w, Qt::Key_Escape);
     });
     look.start();
     open();
@@ -97,7 +105,21 @@ TEST(WaylandSession, TheProgramStartsAndEveryScreenShowsAndAnswers) {
 
     // Every screen: shown by the compositor, then left with Esc.
     EXPECT_EQ(showAndLeave([&] { QTest::keyClick(&frm, Qt::Key_F1); }, "info"), QStringLiteral("frmInfo"));
-    EXPECT_EQ(showAndLeave([&] { QTest::keyClick(&frm, Qt::Key_4); }, "votes"), QStringLiteral("frmUrna"));
+    {
+        // The vote list's file dialog too: shown by the compositor, in Portuguese, cancelled with Esc.
+        testsupport::ModalAnswerer files;
+        files.inspect = [](QWidget& dialog) {
+            QTRY_VERIFY_WITH_TIMEOUT(onScreen(&dialog), 10000);
+            snap(dialog, "votes-open");
+        };
+        files.escape();
+        EXPECT_EQ(showAndLeave([&] { QTest::keyClick(&frm, Qt::Key_4); }, "votes",
+                               [](QWidget& votes) { press(&votes, Qt::Key_O, Qt::ControlModifier); }),
+                  QStringLiteral("frmUrna"));
+        ASSERT_EQ(files.seen().size(), 1);
+        EXPECT_EQ(files.seen()[0].title, QStringLiteral("Abrir uma Lista"));
+        EXPECT_TRUE(files.seen()[0].buttons.contains(QStringLiteral("Cancelar")));
+    }
     EXPECT_EQ(showAndLeave([&] { frm.cmdEdicao->click(); }, "editor"), QStringLiteral("frmEditar"));
 
     // A question, in Portuguese, answered with a click.

@@ -36,6 +36,11 @@ if [ ! -S "$runtime/$socket" ]; then
   exit 1
 fi
 export WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland
+# The headless compositor has no seat (no keyboard, no pointer). Qt 6.4's Wayland
+# input-method context then reads a missing input device when a focused text field
+# draws its cursor, and crashes; a desktop session always has a seat. No input
+# method is asked for here.
+export QT_IM_MODULE=none
 unset DISPLAY
 set +e
 "$@"
