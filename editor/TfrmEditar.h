@@ -62,8 +62,9 @@ private:
     void setUpGrid();
     void setCell(int column, int row, const std::string& text);
     bool save(); // true when everything was stored
-    // Throws a SaveError naming the first typed character the database cannot keep.
-    void checkStorable();
+    // Throws a SaveError naming the first typed character the database cannot keep
+    // (`grid`: the cells as program text, for the units' names).
+    void checkStorable(const editor::Grid& grid);
 
 public:
     // Controls, named as on the form.

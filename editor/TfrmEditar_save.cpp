@@ -8,17 +8,17 @@
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageButton.h"
 #include "reports/widgets/OpenReport.h"
+#include "storage/Text.h"
 
-void TfrmEditar::checkStorable() {
-    grdUrna->commitOpenEditor();
+void TfrmEditar::checkStorable(const editor::Grid& grid) {
     for (int row = 1; row < grdUrna->rowCount(); ++row)
         for (int column = 1; column < editor::kSigla; ++column) {
+            // The cell as typed: the grid's program text has already lost what cannot be kept.
             const QTableWidgetItem* item = grdUrna->item(row, column);
             const QString text = item ? item->text() : QString();
             const QString bad = editor::firstUnstorable(text);
             if (bad.isEmpty()) continue;
-            const QString unit =
-                grdUrna->item(row, 0) ? grdUrna->item(row, 0)->text().trimmed() : QString::number(row);
+            const QString unit = storage::text::toWidget(editor::unitName(grid, std::size_t(row)));
             const QString title =
                 QString::fromUtf8(editor::columnLayout()[std::size_t(column)].header).trimmed();
             throw editor::SaveError(
@@ -32,9 +32,10 @@ void TfrmEditar::checkStorable() {
 bool TfrmEditar::save() {
     bool stored = false;
     guarded(this, [&] {
+        const editor::Grid grid = cells();
         // Refused whole, like a figure that is not a number: nothing is stored.
-        checkStorable();
-        editor::saveGrid(m_folders.dbPath, cells());
+        checkStorable(grid);
+        editor::saveGrid(m_folders.dbPath, grid);
         stored = true;
     });
     // After a failure the edits are still unsaved: leaving asks again.

@@ -1,6 +1,5 @@
 #include "map/TfrmMapa.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>

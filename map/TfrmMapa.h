@@ -127,6 +127,14 @@ private:
     bool isMenuPart(QObject* o) const;
     bool panelMove(QWidget* panel, QMouseEvent* e);
     map::options::Options currentOptions() const;
+    // An enlarged map brought back at start, reduced once to fit the window at its first showing.
+    void fitAtStart();
+    // The pointer on the widgets that take it (TfrmMapa_events.cpp); true ends the event.
+    void watchPointer();
+    bool mapPointer(QMouseEvent& e);
+    bool regionPointer(int r, QMouseEvent& e);
+    bool titlePointer(QMouseEvent& e);
+    bool panelPointer(QWidget* panel, QMouseEvent& e);
 
 public:
     // The information screen, created at start-up and shown from the menu and F1.
@@ -222,13 +230,6 @@ private:
     bool m_menuPinned = false;
     int m_sizeSteps = 0;
     bool m_fitPending = false; // the map brought back at start is fitted to the window at its first showing
-    void fitAtStart();
-    // The pointer on the widgets that take it (TfrmMapa_events.cpp); true ends the event.
-    void watchPointer();
-    bool mapPointer(QMouseEvent& e);
-    bool regionPointer(int r, QMouseEvent& e);
-    bool titlePointer(QMouseEvent& e);
-    bool panelPointer(QWidget* panel, QMouseEvent& e);
     float m_scale = 1.0f;
 
     bool m_pressIsDouble = false;

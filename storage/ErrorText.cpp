@@ -20,17 +20,15 @@ std::string forUser(const std::exception& e) {
                detail;
     const std::string file = storage->file().empty() ? std::string() : " \"" + storage->file() + "\"";
     switch (storage->code()) {
+    case SQLITE_CANTOPEN:
+        return "Não foi possível abrir o banco de dados" + file + "." + detail;
     case SQLITE_READONLY:
         return "Não foi possível gravar no banco de dados" + file + ": ele só pode ser lido." + detail;
     case SQLITE_FULL:
         return "Não foi possível gravar no banco de dados" + file + ": o disco está cheio." + detail;
     default:
-        break;
+        return "Não foi possível ler ou gravar o banco de dados" + file + "." + detail;
     }
-    const bool opening = text.rfind("Failed to open database", 0) == 0;
-    return (opening ? "Não foi possível abrir o banco de dados"
-                    : "Não foi possível ler ou gravar o banco de dados") +
-           file + "." + detail;
 }
 
 } // namespace storage

@@ -152,8 +152,8 @@ void TfrmUrna::cmdNovaLinhaClick() {
         return;
     }
     editFieldClearing();
-    showList();
-    grdUrna->setRow(m_list.rows()); // loads the (empty) row: the arrow moves to it
+    grdUrna->setRowCount(1 + m_list.rows()); // the new row starts empty, as the list's
+    grdUrna->setRow(m_list.rows());          // loads the (empty) row: the arrow moves to it
     if (newEntryPauseMs > 0) {
         repaint();
         QThread::msleep(static_cast<unsigned long>(newEntryPauseMs));
