@@ -4,7 +4,7 @@
 
 namespace map::unitmap {
 
-QImage basePicture(const QImage& keymap, const UnitTable& t) {
+QImage basePicture(const QImage& keymap, const UnitTable& t, QRect df) {
     // Sorted key colours: a pixel's colour is then found in a few steps.
     std::array<QRgb, kPoints> keys{};
     int count = 0;
@@ -48,9 +48,8 @@ QImage basePicture(const QImage& keymap, const UnitTable& t) {
     }
     // The Distrito Federal square is a closed outline that no unit's fill
     // reaches: what lies inside it keeps its colour.
-    const QPoint df = t.ref[kDistritoFederal];
-    for (int y = df.y(); y <= df.y() + 2; ++y)
-        for (int x = df.x(); x <= df.x() + 2; ++x)
+    for (int y = df.top(); y <= df.bottom(); ++y)
+        for (int x = df.left(); x <= df.right(); ++x)
             if (out.valid(x, y)) out.setPixel(x, y, keymap.pixel(x, y));
     return out;
 }

@@ -66,6 +66,8 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
     m_keymap = assets::pictures::keyMap();
     m_units = map::unitmap::UnitTable::build(m_keymap);
     m_marker = assets::pictures::load("capi.png", QSize(4, 4)).convertToFormat(QImage::Format_RGB32);
+    m_view = map::unitmap::builtInView(m_keymap, m_units);
+    m_markerShown = m_marker;
 
     createControls();
 
@@ -181,7 +183,7 @@ void TfrmMapa::keepBehind() {
 
 void TfrmMapa::createMap() {
     pnlMapas = makePanel(this, "pnlMapas", {kForm.pos[map::options::Mapas], QSize(633, 600)}, Qt::black);
-    imgMapa2 = makeImage(pnlMapas, "imgMapa2", {0, 0, 633, 600}, m_keymap);
+    imgMapa2 = makeImage(pnlMapas, "imgMapa2", {0, 0, 633, 600}, m_view.keymap);
     imgMapa2->setStretch(true);
     imgMapa2->hide(); // always covered by the displayed map: never worth painting
     // Its own picture comes with the first size step.

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "map/Bars.h"
+#include "map/KeyMapView.h"
 #include "map/OptionsRecord.h"
 #include "map/Selection.h"
 #include "map/UnitData.h"
@@ -60,6 +61,8 @@ public:
     int sizeSteps() const { return m_sizeSteps; }
     float mapScale() const { return m_scale; }
     const QImage& displayedMap() const;
+    // The key map at the displayed map's size in device pixels, and where its points lie.
+    const map::unitmap::KeyMapView& keyMapView() const { return m_view; }
 
     // --- operations shared with the menu, the keys and the other screens
     void unitPick();
@@ -120,6 +123,10 @@ private:
     void pause();
     void repaintMap();
     void fill(int point, QRgb colour, bool hatch);
+    // The key map and the base map at the displayed map's size in device pixels.
+    void drawMaps();
+    // The window went to another screen: a map of another ratio is drawn anew.
+    void screenChange();
     void drawMarker(int point);
     void menuCloseRule();
     void showLayoutHandles(bool on); // the four move handles and the two size arrows
@@ -210,18 +217,20 @@ private:
     std::unique_ptr<storage::Database> m_db;
     bool m_dbAvailable = false;
     map::unitmap::UnitTable m_units;
-    QImage m_keymap;                                  // picture of imgMapa2, never painted on
+    QImage m_keymap;                 // the built-in key map, never painted on
+    map::unitmap::KeyMapView m_view; // the key map at the displayed size (picture of imgMapa2)
     std::unique_ptr<platform::RegionFiller> m_filler; // made at the first fill
-    QImage m_marker;
+    QImage m_marker;                                  // the capital marker as built in
+    QImage m_markerShown;                             // the capital marker at the key map's size
     QRect m_dirty; // picture pixels changed since the displayed map was last repainted
     std::array<bool, map::unitmap::kPoints + 1> m_painted{}; // region may hold more than the base colour
 
     map::bars::Totals m_totals;
     std::array<map::unitdata::Figures, map::unitmap::kPoints + 1> m_figures{};
 
-    QPoint m_pointer;
-    int m_unit = 0;   // highlighted slot, 0 = none
-    int m_region = 0; // highlighted region, 0 = none
+    QPointF m_pointer; // on the displayed map, in its logical pixels
+    int m_unit = 0;    // highlighted slot, 0 = none
+    int m_region = 0;  // highlighted region, 0 = none
     map::Selection m_selection;
 
     bool m_clickMode = false;

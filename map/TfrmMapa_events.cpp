@@ -1,6 +1,7 @@
 // The map screen: where pointer and key events reach their handlers.
 #include <QFrame>
 #include <QMouseEvent>
+#include <QWindow>
 #include <functional>
 #include <utility>
 
@@ -53,7 +54,7 @@ void TfrmMapa::watchPointer() {
 bool TfrmMapa::mapPointer(QMouseEvent& e) {
     switch (e.type()) {
     case QEvent::MouseButtonPress:
-        m_pointer = e.position().toPoint();
+        m_pointer = e.position();
         m_pressIsDouble = false;
         break;
     case QEvent::MouseButtonRelease:
@@ -61,7 +62,7 @@ bool TfrmMapa::mapPointer(QMouseEvent& e) {
         break;
     case QEvent::MouseMove:
         if (!m_clickMode) {
-            m_pointer = e.position().toPoint();
+            m_pointer = e.position();
             unitPick();
         }
         break;
@@ -117,6 +118,10 @@ void TfrmMapa::resizeEvent(QResizeEvent* e) {
 
 void TfrmMapa::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    // On a screen of another ratio the map is drawn anew for it.
+    if (QWindow* w = windowHandle())
+        connect(w, &QWindow::screenChanged, this, &TfrmMapa::screenChange, Qt::UniqueConnection);
+    screenChange();
     fitAtStart();
 }
 

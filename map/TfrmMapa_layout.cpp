@@ -8,6 +8,8 @@
 #include "map/BaseMap.h"
 #include "map/OptionsRecord.h"
 #include "map/TfrmMapa.h"
+#include "platform/FloodFill.h"
+#include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/ImageButton.h"
 #include "storage/Database.h"
@@ -67,10 +69,32 @@ void TfrmMapa::sizeStep(int n) {
     m_scale = static_cast<float>(kMapWidth) / static_cast<float>(imgMapa2->width());
     pnlMapas->resize(imgMapa1->size());
     // Every unit in the base colour already: the reset below has nothing to fill.
-    imgMapa1->setPicture(map::unitmap::basePicture(m_keymap, m_units));
+    drawMaps();
     m_dirty = QRect(); // the new picture is painted whole
     m_painted.fill(false);
     selectionReset();
+}
+
+void TfrmMapa::drawMaps() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize device(qRound(imgMapa1->width() * ratio), qRound(imgMapa1->height() * ratio));
+    if (m_view.size() != device) {
+        m_view = map::unitmap::viewFor(device, m_keymap, m_units);
+        m_filler.reset(); // its regions were worked out on the other key map
+        m_markerShown = m_marker.scaled(m_view.marker, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    QImage key = m_view.keymap;
+    key.setDevicePixelRatio(ratio);
+    imgMapa2->setPicture(key);
+    QImage base = map::unitmap::basePicture(m_view.keymap, m_units, m_view.df);
+    base.setDevicePixelRatio(ratio);
+    imgMapa1->setPicture(base);
+}
+
+void TfrmMapa::screenChange() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize device(qRound(imgMapa1->width() * ratio), qRound(imgMapa1->height() * ratio));
+    if (device != m_view.size()) guarded(this, [this] { sizeStep(0); });
 }
 
 void TfrmMapa::cmdSetaCimaClick() {

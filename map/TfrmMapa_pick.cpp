@@ -36,24 +36,25 @@ void TfrmMapa::fill(int n, QRgb colour, bool hatch) {
     const bool toBase = !hatch && colour == m_units.baseColour;
     if (toBase && !m_painted[n]) return;
     // Made at the first fill: the map is shown without one.
-    if (!m_filler) m_filler = std::make_unique<platform::RegionFiller>(m_keymap, m_units.border);
-    m_dirty |= m_filler->fill(imgMapa1->canvas(), m_units.ref[n], colour,
+    if (!m_filler) m_filler = std::make_unique<platform::RegionFiller>(m_view.keymap, m_units.border);
+    m_dirty |= m_filler->fill(imgMapa1->canvas(), m_view.ref[n], colour,
                               hatch ? BrushStyle::DiagCross : BrushStyle::Solid);
     m_painted[n] = !toBase;
 }
 
 void TfrmMapa::drawMarker(int n) {
-    const QPoint at = m_units.ref[n];
+    const QPoint at = m_view.ref[n];
     m_painted[n] = true;
-    m_dirty |= QRect(at, m_marker.size());
+    m_dirty |= QRect(at, m_markerShown.size());
     QImage& map = imgMapa1->canvas();
-    for (int y = 0; y < m_marker.height(); ++y)
-        for (int x = 0; x < m_marker.width(); ++x)
-            if (map.valid(at.x() + x, at.y() + y)) map.setPixel(at.x() + x, at.y() + y, m_marker.pixel(x, y));
+    for (int y = 0; y < m_markerShown.height(); ++y)
+        for (int x = 0; x < m_markerShown.width(); ++x)
+            if (map.valid(at.x() + x, at.y() + y))
+                map.setPixel(at.x() + x, at.y() + y, m_markerShown.pixel(x, y));
 }
 
 void TfrmMapa::unitPick() {
-    const int s = hitTest(m_units, m_keymap, m_pointer, m_scale);
+    const int s = unitAt(m_view, m_units, pixelUnder(m_pointer, imgMapa1->size(), m_view.size()));
     if (s == 0 || s == m_unit) return;
     highlightClearing();
     if (pnlDados2->isHidden()) pnlDados2->show();

@@ -53,18 +53,4 @@ int UnitTable::slotOfCode(int c) const {
     return 0;
 }
 
-int hitTest(const UnitTable& t, const QImage& keymap, QPoint pointer, float scale) {
-    // The product in double: in single precision some columns land a pixel off.
-    const int x = roundHalfEven(pointer.x() * double(scale));
-    const int y = roundHalfEven(pointer.y() * double(scale));
-    if (keymap.valid(x, y)) {
-        const QRgb c = keymap.pixel(x, y) | 0xFF000000u;
-        for (int s = 1; s <= kSlots - 1; ++s)
-            if (t.key[s] == c) return s;
-    }
-    const QPoint df = t.ref[kDistritoFederal];
-    if (x >= df.x() && x <= df.x() + 2 && y >= df.y() && y <= df.y() + 2) return kDistritoFederal;
-    return 0;
-}
-
 } // namespace map::unitmap

@@ -54,8 +54,4 @@ struct UnitTable {
     int slotOfCode(int code) const;
 };
 
-// Hit test of a pointer position on the displayed map (scaled by `scale` to key
-// map pixels). Returns the slot 1..27, or 0 when nothing is hit.
-int hitTest(const UnitTable& t, const QImage& keymap, QPoint pointer, float scale);
-
 } // namespace map::unitmap

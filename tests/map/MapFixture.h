@@ -62,33 +62,22 @@ public:
         frm->selectionReset();
     }
 
-    // The nearest integer, a half to the even one (the rounding the map's scaling
-    // follows), written out here apart from the code under test.
-    static int roundedToEven(double v) {
-        const double below = std::floor(v);
-        const double rest = v - below;
-        const int n = static_cast<int>(below);
-        if (rest != 0.5) return rest < 0.5 ? n : n + 1;
-        return n % 2 == 0 ? n : n + 1;
-    }
-
-    // The displayed-map position that the hit test turns into key-map pixel `p`.
+    // The position on the displayed map over pixel `p` of its picture (the
+    // picture is drawn at the map's size in device pixels; at a ratio above 1 a
+    // whole position is over `p` or a pixel below and right of it, never above or left).
     QPoint displayedPoint(QPoint p) const {
-        const double scale = frm->mapScale();
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx) {
-                const QPoint c(static_cast<int>(p.x() / scale) + dx, static_cast<int>(p.y() / scale) + dy);
-                if (roundedToEven(c.x() * scale) == p.x() && roundedToEven(c.y() * scale) == p.y()) return c;
-            }
-        return {-1, -1};
+        const QSize shown = frm->imgMapa1->size();
+        const QSize picture = frm->displayedMap().size();
+        return {(p.x() * shown.width() + picture.width() - 1) / picture.width(),
+                (p.y() * shown.height() + picture.height() - 1) / picture.height()};
     }
+    // Reference point `n` in the picture's pixels at the map's present size.
+    QPoint ref(int n) const { return frm->keyMapView().ref[n]; }
 
-    void hover(QPoint keyPixel) { QTest::mouseMove(frm->imgMapa1, displayedPoint(keyPixel)); }
-    void click(QPoint keyPixel) {
-        QTest::mouseClick(frm->imgMapa1, Qt::LeftButton, {}, displayedPoint(keyPixel));
-    }
-    void pickSlot(int slot) { click(frm->unitTable().ref[slot]); }
-    QRgb shown(QPoint keyPixel) const { return frm->displayedMap().pixel(keyPixel) | 0xFF000000u; }
+    void hover(QPoint pixel) { QTest::mouseMove(frm->imgMapa1, displayedPoint(pixel)); }
+    void click(QPoint pixel) { QTest::mouseClick(frm->imgMapa1, Qt::LeftButton, {}, displayedPoint(pixel)); }
+    void pickSlot(int slot) { click(ref(slot)); }
+    QRgb shown(QPoint pixel) const { return frm->displayedMap().pixel(pixel) | 0xFF000000u; }
     QString text(QLabel* l) const { return l->text(); }
 
     testsupport::DbCopy db;

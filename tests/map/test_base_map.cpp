@@ -29,7 +29,7 @@ TEST(BaseMap, TheCommittedKeyMapGivesWhatTheFillsGive) {
     const QImage want = filledFromEveryPoint(keymap, t);
     // From the full-colour picture and from the one-byte form the program holds.
     for (const QImage& from : {keymap, assets::pictures::keyMap()}) {
-        const QImage got = basePicture(from, t);
+        const QImage got = basePicture(from, t, QRect(t.ref[kDistritoFederal], QSize(3, 3)));
         ASSERT_EQ(got.size(), want.size());
         ASSERT_EQ(got.format(), QImage::Format_RGB32);
         int wrong = 0;
@@ -71,7 +71,7 @@ TEST(BaseMap, OnlyKeyColoursTakeTheBaseColour) {
             eightBit.setPixel(x, y, uint(x));
     for (const QImage& img : {full, eightBit}) {
         SCOPED_TRACE(img.format());
-        const QImage got = basePicture(img, t);
+        const QImage got = basePicture(img, t, QRect(t.ref[kDistritoFederal], QSize(3, 3)));
         EXPECT_EQ(got.format(), QImage::Format_RGB32);
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 9; ++x)

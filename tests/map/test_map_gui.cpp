@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "assets/Pictures.h"
+#include "map/KeyMapView.h"
 #include "map/UnitTable.h"
 #include "storage/Numbers.h"
 #include "tests/map/MapFixture.h"
@@ -59,16 +60,22 @@ TEST(MapPick, PaintingTheDisplayedMapLeavesTheKeyMapAsCommitted) {
     const UnitTable& t = s.frm->unitTable();
     for (int slot = 1; slot <= kSlots; ++slot)
         s.hover(t.ref[slot]);
-    s.frm->sizeStep(1);
-    s.hover(t.ref[3]);
-    EXPECT_NE(s.frm->displayedMap(), committed);
     EXPECT_EQ(s.frm->imgMapa2->picture().convertToFormat(QImage::Format_RGB32), committed);
-    EXPECT_EQ(assets::pictures::keyMap().convertToFormat(QImage::Format_RGB32), committed);
+    // One step up: the key map is drawn at 650 x 616 and painting leaves it as drawn.
+    s.frm->sizeStep(1);
+    const QImage drawn = map::unitmap::drawnView({650, 616}, t).keymap.convertToFormat(QImage::Format_RGB32);
     for (int slot = 1; slot <= kSlots; ++slot) {
         s.frm->selectionReset();
-        s.hover(t.ref[slot]);
+        s.hover(s.ref(slot));
         EXPECT_EQ(s.frm->highlightedUnit(), slot) << slot;
     }
+    EXPECT_NE(s.frm->displayedMap().convertToFormat(QImage::Format_RGB32), drawn);
+    EXPECT_EQ(s.frm->imgMapa2->picture().convertToFormat(QImage::Format_RGB32), drawn);
+    // And back: the built-in key map, untouched.
+    s.frm->sizeStep(-1);
+    s.hover(t.ref[3]);
+    EXPECT_EQ(s.frm->imgMapa2->picture().convertToFormat(QImage::Format_RGB32), committed);
+    EXPECT_EQ(assets::pictures::keyMap().convertToFormat(QImage::Format_RGB32), committed);
 }
 
 TEST(MapPick, ClickModeIgnoresHoverAndClicksPickEveryUnitAfterASizeChange) {
@@ -80,8 +87,9 @@ TEST(MapPick, ClickModeIgnoresHoverAndClicksPickEveryUnitAfterASizeChange) {
     EXPECT_EQ(s.frm->highlightedUnit(), 0);
     s.frm->sizeStep(2);
     ASSERT_EQ(s.frm->imgMapa1->size(), QSize(667, 632));
+    ASSERT_EQ(s.frm->displayedMap().size(), QSize(667, 632));
     for (int slot = 1; slot <= kSlots; ++slot) {
-        s.click(t.ref[slot]);
+        s.click(s.ref(slot));
         EXPECT_EQ(s.frm->highlightedUnit(), slot) << slot;
     }
     // Every pixel of a unit, not only its reference point, picks it.

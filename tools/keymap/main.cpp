@@ -1,7 +1,7 @@
 // keymap_gen: draws assets/keymap.png, the key map of the map screen.
 //
 // Usage:
-//   keymap_gen <geo folder> <output.png> [<preview.png>]
+//   keymap_gen [--outlines <outlines.txt>] <geo folder> <output.png> [<preview.png>]
 //
 //   <geo folder>   folder with states/br_<sigla>.json (one GeoJSON file per
 //                  federative unit) and pa_municipios.json (the municipalities of
@@ -10,6 +10,9 @@
 //   <output.png>   the key map: 633 x 600, 24-bit RGB
 //   <preview.png>  optional: the same map with one bright colour per unit, to check
 //                  the shapes by eye
+//   --outlines     also writes the unit outlines the program draws its key map from
+//                  at other sizes (assets/outlines/units.txt), projected as the
+//                  picture is, simplified (Outlines.h)
 //
 // Build and run, from the repository root:
 //   cmake --build build --target keymap_gen
@@ -41,6 +44,7 @@
 #include <exception>
 
 #include "Builder.h"
+#include "Outlines.h"
 #include "Paint.h"
 #include "Placement.h"
 #include "Sources.h"
@@ -60,9 +64,14 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    QString outlines;
+    if (const qsizetype at = args.indexOf("--outlines"); at > 0 && at + 1 < args.size()) {
+        outlines = args[at + 1];
+        args.remove(at, 2);
+    }
     if (args.size() < 3 || args.size() > 4) {
-        err << "usage: keymap_gen <geo folder> <output.png> [<preview.png>]\n";
+        err << "usage: keymap_gen [--outlines <outlines.txt>] <geo folder> <output.png> [<preview.png>]\n";
         return 2;
     }
     QStringList log;
@@ -103,6 +112,13 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         out << "written " << args[2] << '\n';
+        if (!outlines.isEmpty()) {
+            if (const QString error = writeOutlines(sources, projection, outlines); !error.isEmpty()) {
+                err << error << '\n';
+                return 1;
+            }
+            out << "written " << outlines << '\n';
+        }
         return 0;
     } catch (const std::exception& e) {
         for (const QString& line : log)

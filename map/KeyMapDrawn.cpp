@@ -1,0 +1,122 @@
+// The key map drawn from the units' outlines at the size the map is shown at.
+#include <QList>
+#include <algorithm>
+#include <cmath>
+
+#include "assets/Outlines.h"
+#include "map/KeyMapCleanup.h"
+#include "map/KeyMapRaster.h"
+#include "map/KeyMapView.h"
+
+namespace map::unitmap {
+
+namespace {
+
+constexpr double kFrameWidth = 633.0;
+constexpr double kFrameHeight = 600.0;
+constexpr int kGoias = 10;
+constexpr int kBorderIndex = 29; // colour index of the border lines
+constexpr int kSmallestSquare = 7;
+
+bool blockIs(const LabelRaster& raster, QRect r, int label) {
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (!raster.inside(x, y) || raster.border(x, y) || raster.label(x, y) != label) return false;
+    return true;
+}
+
+// The nearest place to `from` (within `reach` pixels) where a block of `size`,
+// with `margin` pixels around it, holds only `label` and no border; `from` itself
+// when there is none.
+QPoint nearestRoom(const LabelRaster& raster, QPoint from, QSize size, int margin, int label, int reach) {
+    double best = 1e18;
+    QPoint at = from;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const double d = std::hypot(dx, dy);
+            if (d >= best) continue;
+            const QRect block(from.x() + dx - margin, from.y() + dy - margin, size.width() + 2 * margin,
+                              size.height() + 2 * margin);
+            if (blockIs(raster, block, label)) {
+                best = d;
+                at = from + QPoint(dx, dy);
+            }
+        }
+    }
+    return at;
+}
+
+QPoint scaled(QPointF p, double sx, double sy) {
+    return {int(std::floor(p.x() * sx)), int(std::floor(p.y() * sy))};
+}
+
+// The Distrito Federal: a solid square in the border colour, of an odd side that
+// grows with the map and is never below 7 pixels, inside Goiás with a pixel of
+// Goiás around it, as near as it can be to where the built-in map has it.
+QRect placeDistritoFederal(LabelRaster& raster, const UnitTable& t, double sx, double sy) {
+    const double s = std::min(sx, sy);
+    const int side = std::max(kSmallestSquare, 2 * int(std::floor(3 * s / 2)) + 1);
+    // Centre of the built-in 3 x 3 square, scaled.
+    const QPoint centre = scaled(QPointF(t.ref[kDistritoFederal]) + QPointF(1.5, 1.5), sx, sy);
+    const QPoint corner = centre - QPoint(side / 2, side / 2);
+    const int reach = side + int(std::ceil(6 * s));
+    const QRect square(nearestRoom(raster, corner, QSize(side, side), 1, kGoias, reach), QSize(side, side));
+    for (int y = square.top(); y <= square.bottom(); ++y)
+        for (int x = square.left(); x <= square.right(); ++x)
+            if (raster.inside(x, y)) raster.setBorder(x, y, true);
+    return square;
+}
+
+QImage paint(const LabelRaster& raster, const UnitTable& t) {
+    QImage image(raster.width(), raster.height(), QImage::Format_Indexed8);
+    QList<QRgb> colours(kBorderIndex + 1, qRgb(0, 0, 0));
+    for (int n = 1; n <= kPoints; ++n)
+        if (n != kDistritoFederal) colours[n] = t.key[n] | 0xFF000000u;
+    colours[kBorderIndex] = t.border | 0xFF000000u;
+    image.setColorTable(colours);
+    for (int y = 0; y < raster.height(); ++y) {
+        const std::uint8_t* in = raster.row(y);
+        uchar* out = image.scanLine(y);
+        for (int x = 0; x < raster.width(); ++x)
+            out[x] = (in[x] & LabelRaster::kBorderBit) ? uchar(kBorderIndex) : uchar(in[x]);
+    }
+    return image;
+}
+
+} // namespace
+
+KeyMapView drawnView(QSize size, const UnitTable& t) {
+    const int w = std::max(64, size.width()), h = std::max(64, size.height());
+    const double sx = w / kFrameWidth, sy = h / kFrameHeight;
+    LabelRaster raster(w, h);
+    for (const assets::outlines::Piece& piece : assets::outlines::pieces())
+        raster.fill(piece.rings, sx, sy, piece.label);
+    keepLargestPieces(raster);
+    // Enclosed background up to this size is a speck; larger is a lake, drawn as on the built-in map.
+    const long speck = std::max(16L, std::lround(16 * sx * sy));
+    settleBorders(raster, speck);
+
+    KeyMapView v;
+    v.df = placeDistritoFederal(raster, t, sx, sy);
+    v.ref[kDistritoFederal] = v.df.center();
+    closeFragments(raster, speck);
+    peelLooseBorders(raster);
+
+    // Reference points and markers scale with the map; a point that would put its
+    // marker on a border moves to the nearest place with room.
+    v.marker = QSize(std::max(4, int(std::lround(4 * sx))), std::max(4, int(std::lround(4 * sy))));
+    const int reach = int(std::ceil(4 * std::max(sx, sy))) + 4;
+    for (int n = 1; n <= kPoints; ++n) {
+        if (n == kDistritoFederal) continue;
+        const int label = n == kMarajo ? kMarajo : n;
+        const QPoint from = scaled(QPointF(t.ref[n]), sx, sy);
+        QPoint at = nearestRoom(raster, from, v.marker, 1, label, reach);
+        if (at == from && !blockIs(raster, QRect(from, v.marker).adjusted(-1, -1, 1, 1), label))
+            at = nearestRoom(raster, from, v.marker, 0, label, reach);
+        v.ref[n] = at;
+    }
+    v.keymap = paint(raster, t);
+    return v;
+}
+
+} // namespace map::unitmap
