@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <vector>
 
+#include "Floor.h"
 #include "assets/Pictures.h"
 #include "map/UnitTable.h"
 
@@ -36,14 +37,8 @@ const std::vector<QPoint>& fillPoints() {
 
 void BM_Floor_WriteEveryPixel(benchmark::State& state) {
     QImage img = keyMap();
-    const int width = img.width();
-    const int height = img.height();
     for (auto _ : state) {
-        for (int y = 0; y < height; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < width; ++x)
-                line[x] = kBase;
-        }
+        benchsupport::writeEveryPixel(img, kBase);
         benchmark::DoNotOptimize(img.constBits());
         benchmark::ClobberMemory();
     }

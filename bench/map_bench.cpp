@@ -8,78 +8,26 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
+#include "MapScreen.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 #include "assets/Pictures.h"
+#include "map/KeyMapView.h"
 #include "map/TfrmMapa.h"
 #include "map/UnitTable.h"
-#include "platform/widgets/ImageBox.h"
-#include "platform/widgets/MessageBox.h"
 
 namespace {
 
-constexpr int kMG = 20;
-constexpr int kSP = 21;
-
-// The unit picked after `slot` when São Paulo and Minas Gerais take turns.
-int otherUnit(int slot) {
-    return slot == kSP ? kMG : kSP;
-}
-
-// A map screen on a temporary copy of the shipped database, shown offscreen, in
-// hover mode with the flash pauses off and message boxes recorded.
-class MapScreen {
-public:
-    MapScreen() {
-        if (benchsupport::copyShippedDatabase(m_dir).empty())
-            throw std::runtime_error("cannot copy the shipped database");
-        frm = std::make_unique<TfrmMapa>(m_dir.path().toStdString() + "/");
-        frm->flashPauseMs = 0;
-        frm->setGeometry(0, 0, 1280, 800);
-        frm->show();
-        QApplication::processEvents();
-        frm->selectionReset();
-    }
-
-    bool ready() const { return frm->databaseAvailable() && frm->mapScale() == 1.0f && !frm->clickMode(); }
-
-    // The pointer moves onto key-map pixel `p` of the displayed map (at the form's size the two coincide).
-    void hover(QPoint p) {
-        const QPointF local(p);
-        QMouseEvent e(QEvent::MouseMove, local, frm->imgMapa1->mapToGlobal(local), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
-        QApplication::sendEvent(frm->imgMapa1, &e);
-    }
-
-    // Picks `slot` by pointing at its reference point; false when the pick did not happen.
-    bool pick(int slot) {
-        hover(frm->unitTable().ref[slot]);
-        return frm->highlightedUnit() == slot;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    platform::msgbox::Recorder m_boxes;
-
-public:
-    std::unique_ptr<TfrmMapa> frm;
-};
-
-// A shown map screen in the state above, or null once the benchmark is marked skipped.
-std::unique_ptr<MapScreen> readyScreen(benchmark::State& state) {
-    auto s = std::make_unique<MapScreen>();
-    if (s->ready()) return s;
-    state.SkipWithError("map screen not ready");
-    return nullptr;
-}
+using benchsupport::kMG;
+using benchsupport::kSP;
+using benchsupport::MapScreen;
+using benchsupport::otherUnit;
+using benchsupport::readyScreen;
 
 // Times `operation(frm)` alone, over and over, on a ready screen, which it hands
 // back for checks afterwards (null when skipped).
@@ -98,6 +46,7 @@ std::unique_ptr<MapScreen> repeatOnScreen(benchmark::State& state, Operation ope
 void BM_Map_HitTest(benchmark::State& state) {
     const QImage keymap = assets::pictures::keyMap();
     const map::unitmap::UnitTable t = map::unitmap::UnitTable::build(keymap);
+    const map::unitmap::KeyMapView view = map::unitmap::builtInView(keymap, t);
     // A grid over the whole map (units, borders, background) plus every reference point.
     std::vector<QPoint> points;
     for (int y = 0; y < keymap.height(); y += 7)
@@ -108,7 +57,7 @@ void BM_Map_HitTest(benchmark::State& state) {
     for (auto _ : state) {
         int hits = 0;
         for (const QPoint& p : points)
-            hits += map::unitmap::hitTest(t, keymap, p, 1.0f);
+            hits += map::unitmap::unitAt(view, t, p);
         benchmark::DoNotOptimize(hits);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(points.size()));

@@ -2,12 +2,16 @@
 // A map screen on a temporary copy of the shipped database, shown offscreen,
 // with the flash pauses off and message boxes recorded.
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "map/TfrmMapa.h"
 #include "platform/widgets/FitLabel.h"
@@ -84,5 +88,65 @@ public:
     platform::msgbox::Recorder boxes;
     std::unique_ptr<TfrmMapa> frm;
 };
+
+// Records the displayed map at every repaint.
+class FrameRecorder : public QObject {
+public:
+    explicit FrameRecorder(ImageBox* map) : m_map(map) { map->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) frames.push_back(m_map->picture().copy());
+        return false;
+    }
+    std::vector<QImage> frames;
+
+private:
+    ImageBox* m_map;
+};
+
+// What one shown picture of a flash holds on the unit's pixels.
+struct FlashFrame {
+    int region = 0, white = 0, base = 0, other = 0;
+    bool operator==(const FlashFrame&) const = default;
+};
+
+// Picks `slot` and returns the different pictures the map showed on its way,
+// counted over the unit's pixels (those the last picture shows in the region's
+// colour); `unitPixels` receives how many those are.
+inline std::vector<FlashFrame> flashOf(Screen& s, int slot, int& unitPixels) {
+    const QRgb region = map::unitmap::regionColour(s.frm->unitTable().region[slot]);
+    const QRgb base = s.frm->unitTable().baseColour;
+    QApplication::processEvents(); // paints still pending
+    FrameRecorder rec(s.frm->imgMapa1);
+    s.pickSlot(slot);
+    std::vector<QPoint> unit;
+    const QImage& last = s.frm->displayedMap();
+    for (int y = 0; y < last.height(); ++y)
+        for (int x = 0; x < last.width(); ++x)
+            if ((last.pixel(x, y) | 0xFF000000u) == region) unit.emplace_back(x, y);
+    unitPixels = static_cast<int>(unit.size());
+    std::vector<FlashFrame> shown;
+    for (const QImage& frame : rec.frames) {
+        FlashFrame c;
+        for (const QPoint p : unit) {
+            const QRgb v = frame.pixel(p) | 0xFF000000u;
+            (v == region ? c.region : v == map::unitmap::kWhite ? c.white : v == base ? c.base : c.other)++;
+        }
+        if (shown.empty() || !(c == shown.back())) shown.push_back(c); // not the same picture painted again
+    }
+    return shown;
+}
+
+// The flash: the unit hatched in its region's colour, then hatched in white, then solid.
+inline void expectFlash(Screen& s, int slot) {
+    int unit = 0;
+    const std::vector<FlashFrame> shown = flashOf(s, slot, unit);
+    ASSERT_EQ(s.frm->highlightedUnit(), slot);
+    ASSERT_GT(unit, 100);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_TRUE(shown[0].region > 0 && shown[0].base > 0 && shown[0].white == 0 && shown[0].other == 0);
+    EXPECT_TRUE(shown[1].white > 0 && shown[1].base > 0 && shown[1].region == 0 && shown[1].other == 0);
+    EXPECT_EQ(shown[1].white, shown[0].region) << "the white hatch lies where the coloured one was";
+    EXPECT_EQ(shown[2].region, unit);
+}
 
 } // namespace maptest

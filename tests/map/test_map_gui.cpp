@@ -266,60 +266,10 @@ TEST(MapPick, OnlyThePrimaryButtonClicks) {
     EXPECT_EQ(f.highlightedUnit(), 0);
 }
 
-// Records the displayed map at every repaint.
-class FrameRecorder : public QObject {
-public:
-    explicit FrameRecorder(ImageBox* map) : m_map(map) { map->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) frames.push_back(m_map->picture().copy());
-        return false;
-    }
-    std::vector<QImage> frames;
-
-private:
-    ImageBox* m_map;
-};
-
 // The flash: the unit hatched in its region's colour, then hatched in white, then solid.
 TEST(MapPick, TheFlashShowsHatchedColourThenHatchedWhiteThenSolid) {
     Screen s;
-    TfrmMapa& f = *s.frm;
-    const int sp = 21;
-    const QRgb region = regionColour(4), base = f.unitTable().baseColour;
-    QApplication::processEvents(); // paints still pending from the start
-    FrameRecorder rec(f.imgMapa1);
-    s.pickSlot(sp);
-    ASSERT_EQ(f.highlightedUnit(), sp);
-    ASSERT_FALSE(rec.frames.empty());
-    // The unit's pixels: those the final picture shows in the region's colour.
-    std::vector<QPoint> unit;
-    const QImage& last = f.displayedMap();
-    for (int y = 0; y < last.height(); ++y)
-        for (int x = 0; x < last.width(); ++x)
-            if ((last.pixel(x, y) | 0xFF000000u) == region) unit.emplace_back(x, y);
-    ASSERT_GT(unit.size(), 100u);
-
-    struct Count {
-        int region = 0, white = 0, base = 0, other = 0;
-    };
-    std::vector<Count> shown;
-    for (const QImage& frame : rec.frames) {
-        Count c;
-        for (const QPoint p : unit) {
-            const QRgb v = frame.pixel(p) | 0xFF000000u;
-            (v == region ? c.region : v == kWhite ? c.white : v == base ? c.base : c.other)++;
-        }
-        if (!shown.empty() &&
-            std::tie(c.region, c.white, c.base, c.other) ==
-                std::tie(shown.back().region, shown.back().white, shown.back().base, shown.back().other))
-            continue; // the same picture painted again
-        shown.push_back(c);
-    }
-    ASSERT_EQ(shown.size(), 3u);
-    EXPECT_TRUE(shown[0].region > 0 && shown[0].base > 0 && shown[0].white == 0 && shown[0].other == 0);
-    EXPECT_TRUE(shown[1].white > 0 && shown[1].base > 0 && shown[1].region == 0 && shown[1].other == 0);
-    EXPECT_EQ(shown[1].white, shown[0].region) << "the white hatch lies where the coloured one was";
-    EXPECT_EQ(shown[2].region, static_cast<int>(unit.size()));
+    maptest::expectFlash(s, 21);
 }
 
 } // namespace
