@@ -1,14 +1,17 @@
 #include "platform/FloodFill.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace platform {
 
 namespace {
 
-constexpr int kWall = -2;
-constexpr int kUnknown = -1;
+// Per pixel of a region filler: a wall, not worked out yet, or its region's index.
+constexpr std::uint16_t kWall = 0xFFFF;
+constexpr std::uint16_t kUnknown = 0xFFFE;
+constexpr std::size_t kMostRegions = kUnknown;
 
 bool paintable(const QImage& img) {
     return img.depth() == 32 && !img.isNull();
@@ -89,11 +92,25 @@ void floodFill(QImage& img, QPoint seed, QRgb border, QRgb colour, BrushStyle st
 RegionFiller::RegionFiller(const QImage& picture, QRgb border)
     : m_width(picture.width()), m_height(picture.height()),
       m_label(static_cast<std::size_t>(m_width) * m_height, kUnknown) {
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     const QRgb wall = border & RGB_MASK;
+    if (picture.format() == QImage::Format_Indexed8) {
+        // Straight from the colour indexes: a large key map is not copied at four bytes a pixel.
+        std::array<bool, 256> isWall{};
+        const QList<QRgb> table = picture.colorTable();
+        for (qsizetype i = 0; i < std::min<qsizetype>(table.size(), 256); ++i)
+            isWall[std::size_t(i)] = (table[i] & RGB_MASK) == wall;
+        for (int y = 0; y < m_height; ++y) {
+            const uchar* line = picture.constScanLine(y);
+            std::uint16_t* labels = m_label.data() + static_cast<std::size_t>(y) * m_width;
+            for (int x = 0; x < m_width; ++x)
+                if (isWall[line[x]]) labels[x] = kWall;
+        }
+        return;
+    }
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < m_height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        int* labels = m_label.data() + static_cast<std::size_t>(y) * m_width;
+        std::uint16_t* labels = m_label.data() + static_cast<std::size_t>(y) * m_width;
         for (int x = 0; x < m_width; ++x)
             if ((line[x] & RGB_MASK) == wall) labels[x] = kWall;
     }
@@ -102,15 +119,22 @@ RegionFiller::RegionFiller(const QImage& picture, QRgb border)
 RegionFiller::~RegionFiller() = default;
 
 const std::vector<RegionFiller::Run>& RegionFiller::regionOf(QPoint seed) {
-    int& own = m_label[static_cast<std::size_t>(seed.y()) * m_width + seed.x()];
-    if (own >= 0) return m_regions[static_cast<std::size_t>(own)];
-    const int id = static_cast<int>(m_regions.size());
+    if (const std::uint16_t own = m_label[static_cast<std::size_t>(seed.y()) * m_width + seed.x()];
+        own < kUnknown)
+        return m_regions[own];
+    if (m_regions.size() == kMostRegions) {
+        // No index left for another region: the ones worked out are forgotten and worked out again.
+        m_regions.clear();
+        std::replace_if(
+            m_label.begin(), m_label.end(), [](std::uint16_t l) { return l != kWall; }, kUnknown);
+    }
+    const auto id = static_cast<std::uint16_t>(m_regions.size());
     std::vector<Run> runs;
     walkRegion(
         m_width, m_height, seed,
         [&](int x, int y) { return m_label[static_cast<std::size_t>(y) * m_width + x] == kUnknown; },
         [&](int y, int x0, int x1) {
-            int* row = m_label.data() + static_cast<std::size_t>(y) * m_width;
+            std::uint16_t* row = m_label.data() + static_cast<std::size_t>(y) * m_width;
             std::fill(row + x0, row + x1 + 1, id);
             runs.push_back({y, x0, x1});
         });

@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QRgb>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -47,8 +48,8 @@ private:
     const std::vector<Run>& regionOf(QPoint seed);
     int m_width;
     int m_height;
-    // Per pixel: kWall, kUnknown or the index of its region in m_regions.
-    std::vector<int> m_label;
+    // Per pixel: a wall, not worked out yet, or the index of its region in m_regions.
+    std::vector<std::uint16_t> m_label;
     std::vector<std::vector<Run>> m_regions;
 };
 
