@@ -94,12 +94,13 @@ TEST(WaylandSession, TheProgramStartsAndEveryScreenShowsAndAnswers) {
 
     // The pointer over a unit shows its data. (A Wayland client cannot move the
     // pointer itself, so the move is delivered as the compositor would.)
-    const QPoint ref = frm.unitTable().ref[1];
-    const QPoint at(int(ref.x() / frm.mapScale()), int(ref.y() / frm.mapScale()));
+    // The map is drawn in the screen's own pixels: its point in them, over the ratio.
+    const QPointF at = QPointF(frm.keyMapView().ref[1]) / frm.devicePixelRatioF();
     QMouseEvent move(QEvent::MouseMove, at, frm.imgMapa1->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QApplication::sendEvent(frm.imgMapa1, &move);
     EXPECT_TRUE(frm.pnlDados2->isVisible());
+    EXPECT_EQ(frm.highlightedUnit(), 1);
     EXPECT_FALSE(frm.lblEstad->text().isEmpty());
     snap(frm, "unit");
 
