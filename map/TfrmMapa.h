@@ -59,6 +59,9 @@ public:
     bool layoutLocked() const { return m_locked; }
     bool menuPinned() const { return m_menuPinned; }
     int sizeSteps() const { return m_sizeSteps; }
+    // The built-in key map's width over the displayed map's: how much the map is
+    // enlarged or reduced. Picks no longer go through it: the key map is drawn
+    // at the displayed size (keyMapView).
     float mapScale() const { return m_scale; }
     const QImage& displayedMap() const;
     // The key map at the displayed map's size in device pixels, and where its points lie.
