@@ -28,6 +28,17 @@ QPoint pixelUnder(QPointF pos, QSize shown, QSize picture) {
             int(std::floor(pos.y() * picture.height() / shown.height()))};
 }
 
+QImage markerAt(const QImage& marker, QSize size) {
+    if (marker.isNull() || size.isEmpty()) return {};
+    QImage out(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            out.setPixel(x, y,
+                         marker.pixel(int((x + 0.5) * marker.width() / size.width()),
+                                      int((y + 0.5) * marker.height() / size.height())));
+    return out;
+}
+
 int unitAt(const KeyMapView& v, const UnitTable& t, QPoint p) {
     if (v.keymap.valid(p)) {
         const QRgb c = v.keymap.pixel(p) | 0xFF000000u;

@@ -49,6 +49,10 @@ KeyMapView viewFor(QSize size, const QImage& builtIn, const UnitTable& t);
 // pixels whose picture is `picture` pixels (device pixels: scaled by the ratio).
 QPoint pixelUnder(QPointF pos, QSize shown, QSize picture);
 
+// A small picture (the capital marker) at `size`, each pixel taking the colour of
+// the picture's pixel under its centre: enlarged or reduced evenly on both sides.
+QImage markerAt(const QImage& marker, QSize size);
+
 // The slot (1..27) whose unit holds pixel `p` of the view, 0 when none: the key
 // colour under it, or the Distrito Federal square around it.
 int unitAt(const KeyMapView& v, const UnitTable& t, QPoint p);

@@ -81,7 +81,7 @@ void TfrmMapa::drawMaps() {
     if (m_view.size() != device) {
         m_view = map::unitmap::viewFor(device, m_keymap, m_units);
         m_filler.reset(); // its regions were worked out on the other key map
-        m_markerShown = m_marker.scaled(m_view.marker, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        m_markerShown = map::unitmap::markerAt(m_marker, m_view.marker);
     }
     QImage key = m_view.keymap;
     key.setDevicePixelRatio(ratio);

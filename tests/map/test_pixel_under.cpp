@@ -2,8 +2,11 @@
 // the map's size in device pixels: no detour through another frame.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "map/KeyMapView.h"
 
+using map::unitmap::markerAt;
 using map::unitmap::pixelUnder;
 
 namespace {
@@ -41,6 +44,42 @@ TEST(PixelUnder, PointerToPicturePixel) {
 
 TEST(PixelUnder, NoMapNoPixel) {
     EXPECT_EQ(pixelUnder({3, 3}, {0, 0}, {0, 0}), QPoint(-1, -1));
+}
+
+// The capital marker: a black centre, a white ring, grey corners, 4 x 4.
+QImage builtInMarker() {
+    const QRgb k = qRgb(0, 0, 0), w = qRgb(255, 255, 255), g = qRgb(192, 192, 192);
+    const QRgb rows[4][4] = {{g, w, w, g}, {w, k, k, w}, {w, k, k, w}, {g, w, w, g}};
+    QImage m(4, 4, QImage::Format_RGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            m.setPixel(x, y, rows[y][x]);
+    return m;
+}
+
+// Enlarged evenly: the ring as wide on every side, the centre in the middle.
+TEST(MarkerAt, EnlargesEvenlyOnBothSides) {
+    // side → ring width and centre width, worked out by hand from the pixel centres
+    const struct {
+        int side, ring, centre;
+    } cases[] = {{4, 1, 2}, {5, 1, 3}, {7, 2, 3}, {8, 2, 4}, {12, 3, 6}};
+    for (const auto& c : cases) {
+        const QImage m = markerAt(builtInMarker(), {c.side, c.side});
+        ASSERT_EQ(m.size(), QSize(c.side, c.side));
+        const int mid = c.side / 2;
+        int ringLeft = 0, centre = 0, ringRight = 0;
+        for (int x = 0; x < c.side; ++x) {
+            const bool black = (m.pixel(x, mid) & 0xFFFFFF) == 0;
+            (black ? centre : centre == 0 ? ringLeft : ringRight)++;
+        }
+        EXPECT_EQ(ringLeft, c.ring) << c.side;
+        EXPECT_EQ(ringRight, c.ring) << c.side;
+        EXPECT_EQ(centre, c.centre) << c.side;
+        EXPECT_EQ(m.pixel(0, 0) | 0xFF000000u, qRgb(192, 192, 192)) << c.side;
+        EXPECT_EQ(m.pixel(c.side - 1, c.side - 1) | 0xFF000000u, qRgb(192, 192, 192)) << c.side;
+        EXPECT_EQ(m.mirrored(true, true), m) << c.side;
+    }
+    EXPECT_EQ(markerAt(builtInMarker(), {4, 4}), builtInMarker());
 }
 
 } // namespace
