@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <deque>
 
 #include "map/KeyMapPieces.h"
@@ -46,17 +47,20 @@ void keepLargestPieces(LabelRaster& raster) {
 }
 
 void drawBorders(LabelRaster& raster) {
+    constexpr std::uint8_t kLabel = LabelRaster::kLabelBits, kBorder = LabelRaster::kBorderBit;
     const int w = raster.width(), h = raster.height();
     for (int y = 0; y < h; ++y) {
+        std::uint8_t* line = raster.row(y);
+        std::uint8_t* below = y + 1 < h ? raster.row(y + 1) : nullptr;
         for (int x = 0; x < w; ++x) {
-            const int a = raster.label(x, y);
+            const int a = line[x] & kLabel;
             if (x + 1 < w) {
-                const int b = raster.label(x + 1, y);
-                if (a != b) raster.setBorder(b == 0 ? x + 1 : x, y, true);
+                const int b = line[x + 1] & kLabel;
+                if (a != b) line[b == 0 ? x + 1 : x] |= kBorder;
             }
-            if (y + 1 < h) {
-                const int b = raster.label(x, y + 1);
-                if (a != b) raster.setBorder(x, b == 0 ? y + 1 : y, true);
+            if (below) {
+                const int b = below[x] & kLabel;
+                if (a != b) (b == 0 ? below[x] : line[x]) |= kBorder;
             }
         }
     }
@@ -78,9 +82,10 @@ bool giveAwayHiddenPixels(LabelRaster& raster) {
     bool changed = false;
     const int w = raster.width(), h = raster.height();
     for (int y = 0; y < h; ++y) {
+        const std::uint8_t* line = raster.row(y);
         for (int x = 0; x < w; ++x) {
-            if (!raster.border(x, y)) continue;
-            const int own = raster.label(x, y);
+            if (!(line[x] & LabelRaster::kBorderBit)) continue;
+            const int own = line[x] & LabelRaster::kLabelBits;
             std::array<int, 128> count{};
             bool touchesOwn = false;
             for (const auto& [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}}) {
