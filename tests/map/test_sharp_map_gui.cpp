@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "assets/Pictures.h"
-#include "map/BaseMap.h"
 #include "map/KeyMapView.h"
 #include "tests/map/MapFixture.h"
 
@@ -41,7 +40,9 @@ protected:
     int ratio() const { return int(askedRatio()); }
     // At step 0 on a screen at 100 % the built-in key map is used as it is.
     bool builtIn() const { return GetParam() == 0 && ratio() == 1; }
-    Screen s;
+    testsupport::LocaleGuard locale{testsupport::ptBR()};
+    // Every unit 1 000 people, 10 km², R$ 1 000 000, so sums are easy to work out.
+    Screen s{"update ESTADO set populacao=1000, area=10, pib=1000000;"};
 };
 
 TEST_P(SharpMap, ThePicturesHaveTheMapsSizeInDevicePixels) {
@@ -119,6 +120,19 @@ TEST_P(SharpMap, ARegionFillsItsUnitsAndADoubleClickClearsThem) {
     QTest::mouseDClick(s.frm->imgMapa1, Qt::LeftButton, {}, s.displayedPoint(s.ref(1)));
     EXPECT_EQ(s.frm->highlightedRegion(), 0);
     EXPECT_EQ(s.frm->displayedMap(), base);
+}
+
+// Sum mode: São Paulo, Minas Gerais and the Distrito Federal picked on the
+// drawn map add up to 3 000 people, 30 km², R$ 3.000 mil.
+TEST_P(SharpMap, InSumModeThePickedUnitsAddUp) {
+    QTest::keyClick(s.frm.get(), Qt::Key_1);
+    ASSERT_TRUE(s.frm->sumMode());
+    for (const int slot : {21, 20, kDistritoFederal})
+        s.pickSlot(slot);
+    EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 3");
+    EXPECT_EQ(s.frm->lblp->text(), "3.000");
+    EXPECT_EQ(s.frm->lbla->text(), "30");
+    EXPECT_EQ(s.frm->lblPi->text(), "3.000,00");
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, SharpMap, ::testing::Values(0, 20),
