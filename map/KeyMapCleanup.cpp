@@ -89,7 +89,10 @@ bool giveAwayHiddenPixels(LabelRaster& raster) {
             std::array<int, 128> count{};
             bool touchesOwn = false;
             for (const auto& [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}}) {
-                if (!raster.inside(nx, ny)) continue;
+                if (!raster.inside(nx, ny)) {
+                    touchesOwn = touchesOwn || own == 0; // the sea goes on beyond the picture
+                    continue;
+                }
                 const int l = raster.label(nx, ny);
                 if (l == own) {
                     touchesOwn = touchesOwn || !raster.border(nx, ny);

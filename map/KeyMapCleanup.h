@@ -17,9 +17,10 @@ void keepLargestPieces(LabelRaster& raster);
 void drawBorders(LabelRaster& raster);
 
 // Draws the borders so that no unit is cut in pieces by them: where a border
-// line cuts off a thin part of a unit, or encloses a speck of background of at
-// most `speck` pixels, that part goes to the label beside it and the borders are
-// drawn again.
+// line cuts off a thin part of a unit, swallows a sliver whole (pixels under a
+// line that touch no pixel of their own label), or encloses a speck of
+// background of at most `speck` pixels, that part goes to the label beside it
+// and the borders are drawn again.
 void settleBorders(LabelRaster& raster, long speck);
 
 // After the borders: pieces of a unit cut off from its largest piece, and
