@@ -126,6 +126,8 @@ private:
     void pause();
     void repaintMap();
     void fill(int point, QRgb colour, bool hatch);
+    // The displayed map's size in device pixels: its size times the screen's ratio.
+    QSize mapDeviceSize() const;
     // The key map and the base map at the displayed map's size in device pixels.
     void drawMaps();
     // The window went to another screen: a map of another ratio is drawn anew.

@@ -75,9 +75,14 @@ void TfrmMapa::sizeStep(int n) {
     selectionReset();
 }
 
+QSize TfrmMapa::mapDeviceSize() const {
+    const qreal ratio = devicePixelRatioF();
+    return {qRound(imgMapa1->width() * ratio), qRound(imgMapa1->height() * ratio)};
+}
+
 void TfrmMapa::drawMaps() {
     const qreal ratio = devicePixelRatioF();
-    const QSize device(qRound(imgMapa1->width() * ratio), qRound(imgMapa1->height() * ratio));
+    const QSize device = mapDeviceSize();
     if (m_view.size() != device) {
         m_view = map::unitmap::viewFor(device, m_keymap, m_units);
         m_filler.reset(); // its regions were worked out on the other key map
@@ -92,9 +97,7 @@ void TfrmMapa::drawMaps() {
 }
 
 void TfrmMapa::screenChange() {
-    const qreal ratio = devicePixelRatioF();
-    const QSize device(qRound(imgMapa1->width() * ratio), qRound(imgMapa1->height() * ratio));
-    if (device != m_view.size()) guarded(this, [this] { sizeStep(0); });
+    if (mapDeviceSize() != m_view.size()) guarded(this, [this] { sizeStep(0); });
 }
 
 void TfrmMapa::cmdSetaCimaClick() {
