@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include "assets/Pictures.h"
 #include "map/KeyMapView.h"
 
 using map::unitmap::markerAt;
@@ -46,15 +47,9 @@ TEST(PixelUnder, NoMapNoPixel) {
     EXPECT_EQ(pixelUnder({3, 3}, {0, 0}, {0, 0}), QPoint(-1, -1));
 }
 
-// The capital marker: a black centre, a white ring, grey corners, 4 x 4.
+// The capital marker as built in: a black centre, a white ring, grey corners, 4 x 4.
 QImage builtInMarker() {
-    const QRgb k = qRgb(0, 0, 0), w = qRgb(255, 255, 255), g = qRgb(192, 192, 192);
-    const QRgb rows[4][4] = {{g, w, w, g}, {w, k, k, w}, {w, k, k, w}, {g, w, w, g}};
-    QImage m(4, 4, QImage::Format_RGB32);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x)
-            m.setPixel(x, y, rows[y][x]);
-    return m;
+    return assets::pictures::load("capi.png", QSize(4, 4)).convertToFormat(QImage::Format_RGB32);
 }
 
 // Enlarged evenly: the ring as wide on every side, the centre in the middle.
@@ -63,6 +58,7 @@ TEST(MarkerAt, EnlargesEvenlyOnBothSides) {
     const struct {
         int side, ring, centre;
     } cases[] = {{4, 1, 2}, {5, 1, 3}, {7, 2, 3}, {8, 2, 4}, {12, 3, 6}};
+    ASSERT_EQ(builtInMarker().size(), QSize(4, 4));
     for (const auto& c : cases) {
         const QImage m = markerAt(builtInMarker(), {c.side, c.side});
         ASSERT_EQ(m.size(), QSize(c.side, c.side));
