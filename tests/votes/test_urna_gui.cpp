@@ -392,7 +392,7 @@ TEST(UrnaEntries, TheTextBoxTakesNoMoreThan500StoredCharacters) {
     QTest::keyClick(f.txtTexto, Qt::Key_Return);         // would make 502
     EXPECT_EQ(f.txtTexto->toPlainText(), QString(497, u'a') + QStringLiteral("\nb"));
     s.click(f.cmdAtualizar);
-    EXPECT_EQ(s.cell(5, 1), std::string(497, 'a') + "\r\nb");
+    EXPECT_EQ(s.cell(5, 1), std::string(497, 'a').append("\r\nb"));
 }
 
 TEST(UrnaEntries, APasteOf600CharactersKeepsItsFirst500) {
