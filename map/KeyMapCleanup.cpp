@@ -21,6 +21,12 @@ std::array<const RasterPiece*, 256> largestOf(const std::vector<RasterPiece>& pi
     return largest;
 }
 
+void relabel(LabelRaster& raster, const RasterPiece& piece, int to) {
+    for (const Run& r : piece.runs)
+        for (int x = r.x0; x < r.x1; ++x)
+            raster.setLabel(x, r.y, to);
+}
+
 bool reassignStrayPieces(LabelRaster& raster) {
     const std::vector<RasterPiece> pieces = rasterPieces(raster);
     const auto largest = largestOf(pieces);
@@ -31,9 +37,7 @@ bool reassignStrayPieces(LabelRaster& raster) {
         if (!stray) continue;
         const int to = commonestNeighbour(raster, p, label);
         if (to == label || (label == 0 && to == 0)) continue;
-        for (const Run& r : p.runs)
-            for (int x = r.x0; x < r.x1; ++x)
-                raster.setLabel(x, r.y, to);
+        relabel(raster, p, to);
         changed = true;
     }
     return changed;
@@ -46,6 +50,9 @@ void keepLargestPieces(LabelRaster& raster) {
     }
 }
 
+namespace {
+
+// Marks one pixel of every 4-adjacent pair with different labels as border.
 void drawBorders(LabelRaster& raster) {
     constexpr std::uint8_t kLabel = LabelRaster::kLabelBits, kBorder = LabelRaster::kBorderBit;
     const int w = raster.width(), h = raster.height();
@@ -65,8 +72,6 @@ void drawBorders(LabelRaster& raster) {
         }
     }
 }
-
-namespace {
 
 // A piece cut off by the borders: a unit's piece other than its largest, or an
 // enclosed speck of background.
@@ -127,9 +132,7 @@ void settleBorders(LabelRaster& raster, long speck) {
             if (!isFragment(p, largest, speck)) continue;
             const int to = commonestNeighbour(raster, p, p.cell, true);
             if (to == p.cell) continue;
-            for (const Run& r : p.runs)
-                for (int x = r.x0; x < r.x1; ++x)
-                    raster.setLabel(x, r.y, to);
+            relabel(raster, p, to);
             changed = true;
         }
         changed = giveAwayHiddenPixels(raster) || changed;

@@ -12,11 +12,9 @@ namespace map::unitmap {
 // that surrounds them most.
 void keepLargestPieces(LabelRaster& raster);
 
-// Marks one pixel of every 4-adjacent pair with different labels as border: the
-// background one where the pair meets the background, else the left or upper one.
-void drawBorders(LabelRaster& raster);
-
-// Draws the borders so that no unit is cut in pieces by them: where a border
+// Draws the borders (one pixel of every 4-adjacent pair with different labels:
+// the background one where the pair meets the background, else the left or
+// upper one) so that no unit is cut in pieces by them: where a border
 // line cuts off a thin part of a unit, swallows a sliver whole (pixels under a
 // line that touch no pixel of their own label), or encloses a speck of
 // background of at most `speck` pixels, that part goes to the label beside it

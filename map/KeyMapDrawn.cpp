@@ -12,8 +12,6 @@ namespace map::unitmap {
 
 namespace {
 
-constexpr double kFrameWidth = 633.0;
-constexpr double kFrameHeight = 600.0;
 constexpr int kGoias = 10;
 constexpr int kBorderIndex = 29; // colour index of the border lines
 constexpr int kSmallestSquare = 7;
@@ -87,7 +85,7 @@ QImage paint(const LabelRaster& raster, const UnitTable& t) {
 
 KeyMapView drawnView(QSize size, const UnitTable& t) {
     const int w = std::max(64, size.width()), h = std::max(64, size.height());
-    const double sx = w / kFrameWidth, sy = h / kFrameHeight;
+    const double sx = double(w) / kKeyMapSize.width(), sy = double(h) / kKeyMapSize.height();
     LabelRaster raster(w, h);
     for (const assets::outlines::Piece& piece : assets::outlines::pieces())
         raster.fill(piece.rings, sx, sy, piece.label);
@@ -108,11 +106,11 @@ KeyMapView drawnView(QSize size, const UnitTable& t) {
     const int reach = int(std::ceil(4 * std::max(sx, sy))) + 4;
     for (int n = 1; n <= kPoints; ++n) {
         if (n == kDistritoFederal) continue;
-        const int label = n == kMarajo ? kMarajo : n;
+        // The raster's labels are the points' numbers (28 is Pará's separate piece).
         const QPoint from = scaled(QPointF(t.ref[n]), sx, sy);
-        QPoint at = nearestRoom(raster, from, v.marker, 1, label, reach);
-        if (at == from && !blockIs(raster, QRect(from, v.marker).adjusted(-1, -1, 1, 1), label))
-            at = nearestRoom(raster, from, v.marker, 0, label, reach);
+        QPoint at = nearestRoom(raster, from, v.marker, 1, n, reach);
+        if (at == from && !blockIs(raster, QRect(from, v.marker).adjusted(-1, -1, 1, 1), n))
+            at = nearestRoom(raster, from, v.marker, 0, n, reach);
         v.ref[n] = at;
     }
     v.keymap = paint(raster, t);

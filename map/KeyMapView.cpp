@@ -4,10 +4,6 @@
 
 namespace map::unitmap {
 
-namespace {
-constexpr QSize kBuiltInSize(633, 600);
-} // namespace
-
 KeyMapView builtInView(const QImage& keymap, const UnitTable& t) {
     KeyMapView v;
     v.keymap = keymap;
@@ -18,7 +14,7 @@ KeyMapView builtInView(const QImage& keymap, const UnitTable& t) {
 }
 
 KeyMapView viewFor(QSize size, const QImage& builtIn, const UnitTable& t) {
-    if (size == kBuiltInSize && builtIn.size() == kBuiltInSize) return builtInView(builtIn, t);
+    if (size == kKeyMapSize && builtIn.size() == kKeyMapSize) return builtInView(builtIn, t);
     return drawnView(size, t);
 }
 

@@ -15,11 +15,6 @@
 #include "storage/Database.h"
 #include "storage/Transaction.h"
 
-namespace {
-constexpr int kMapWidth = 633;
-constexpr int kMapHeight = 600;
-} // namespace
-
 void TfrmMapa::showLayoutHandles(bool on) {
     for (QWidget* w : std::initializer_list<QWidget*>{imgMover1, imgMover2, imgMover3, imgMover4, cmdSetaCima,
                                                       cmdSetaBaixo})
@@ -66,7 +61,7 @@ void TfrmMapa::sizeStep(int n) {
     const QSize size(imgMapa1->width() + 17 * n, imgMapa1->height() + 16 * n);
     imgMapa1->resize(size);
     imgMapa2->resize(size);
-    m_scale = static_cast<float>(kMapWidth) / static_cast<float>(imgMapa2->width());
+    m_scale = static_cast<float>(map::unitmap::kKeyMapSize.width()) / static_cast<float>(imgMapa2->width());
     pnlMapas->resize(imgMapa1->size());
     // Every unit in the base colour already: the reset below has nothing to fill.
     drawMaps();

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRgb>
+#include <QSize>
 #include <array>
 
 #include "units/Units.h"
@@ -36,6 +37,9 @@ constexpr unsigned colourValue(QRgb c) {
 
 // Rounds to the nearest integer, halves to the even neighbour.
 int roundHalfEven(double v);
+
+// The built-in key map's size, the frame of the unit table's reference points.
+inline constexpr QSize kKeyMapSize(633, 600);
 
 // Base-frame point (360 x 341) to key-map pixel (633 x 600).
 QPoint scaleBasePoint(int baseX, int baseY);
