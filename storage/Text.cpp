@@ -108,4 +108,14 @@ std::string fromWidget(const QString& s) {
     return out;
 }
 
+QString quote(const QString& s) {
+    QString out = s;
+    for (QChar& c : out)
+        if (c == u'\n' || c == u'\r' || c == u'\t') c = u' ';
+    if (out.size() <= kQuoteLimit) return out;
+    qsizetype keep = kQuoteLimit - 1;
+    if (out.at(keep - 1).isHighSurrogate()) --keep;
+    return out.left(keep) + QChar(0x2026);
+}
+
 } // namespace storage::text

@@ -22,4 +22,12 @@ std::string trim(std::string_view s);
 QString toWidget(std::string_view program);
 std::string fromWidget(const QString& s);
 
+// Most characters of a user's text that a message quotes.
+inline constexpr qsizetype kQuoteLimit = 60;
+// A user's text as a message quotes it: whole up to kQuoteLimit characters, otherwise
+// its first kQuoteLimit - 1 characters and "…", so no box grows with what was typed.
+// Line breaks and tabs become blanks (a quote stays on one line); a character beyond
+// the basic plane is never cut in half.
+QString quote(const QString& s);
+
 } // namespace storage::text

@@ -175,3 +175,32 @@ TEST(Cp1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
 }
 
 } // namespace
+
+TEST(Quote, ShortTextWholeLongTextCutWithEllipsis) {
+    const QString sixty(60, u'a');
+    const QString ellipsis = QString(QChar(0x2026));
+    struct Case {
+        QString in;
+        QString out;
+    };
+    const std::vector<Case> cases = {
+        {QString(), QString()},
+        {QStringLiteral("Paraná"), QStringLiteral("Paraná")},
+        {sixty, sixty},                                       // exactly at the limit: whole
+        {sixty + u'b', QString(59, u'a') + ellipsis},         // one over: 59 kept and the ellipsis
+        {QString(5600, u'x'), QString(59, u'x') + ellipsis}, // a pasted text
+        {QStringLiteral("uma\nduas\r\ntrês\tquatro"), QStringLiteral("uma duas  três quatro")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(storage::text::quote(c.in), c.out) << c.in.left(20).toStdString();
+        EXPECT_LE(storage::text::quote(c.in).size(), 60);
+    }
+}
+
+TEST(Quote, NeverSplitsACharacterBeyondTheBasicPlane) {
+    // 58 letters, then an emoji (two UTF-16 units) across the cut at 59, then more.
+    const QString emoji = QString::fromUcs4(U"\U0001F600", 1);
+    const QString in = QString(58, u'a') + emoji + QString(10, u'b');
+    const QString out = storage::text::quote(in);
+    EXPECT_EQ(out, QString(58, u'a') + QChar(0x2026));
+}
