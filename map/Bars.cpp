@@ -26,10 +26,4 @@ int grow(int height, double figure, float total) {
     return static_cast<int>(std::clamp(h, 0.0, double(kFull)));
 }
 
-float addToSum(float sum, double figure) {
-    // The extended type holds the exact sum of a float and a double of the sizes
-    // the program adds, so the result is rounded once, to single precision.
-    return static_cast<float>(static_cast<long double>(sum) + figure);
-}
-
 } // namespace map::bars

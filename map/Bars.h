@@ -1,8 +1,10 @@
 #pragma once
 // National totals and the arithmetic of the three share bars.
 //
-// Totals and running sums are single precision on purpose: a population sum
-// above 16 777 216 is held, and shown, rounded to what a float can represent.
+// The totals are single precision: the bars' heights are worked out from them,
+// and a height must not move by a pixel. The running sums the panel shows are
+// exact: double precision holds every whole figure and every sum of them the
+// program meets (below 2^53), so 44 411 238 people are shown as 44.411.238.
 
 #include <array>
 
@@ -29,13 +31,9 @@ Totals readTotals(storage::Database& db);
 // within 0..201. A total that is not above zero adds nothing.
 int grow(int height, double figure, float total);
 
-// The single-precision sum after adding a figure: one rounding of the exact sum,
-// never a rounding of the figure first.
-float addToSum(float sum, double figure);
-
 struct Running {
     std::array<int, 3> heights{};
-    std::array<float, 3> sums{};
+    std::array<double, 3> sums{}; // exact: shown as they are
     void zero() { *this = Running{}; }
 };
 

@@ -9,7 +9,7 @@ bool Selection::add(int slot, const std::array<double, 3>& figures, const bars::
     if (m_selected[slot]) return false;
     for (int i = 0; i < 3; ++i) {
         m_running.heights[i] = bars::grow(m_running.heights[i], figures[i], totals.v[i]);
-        m_running.sums[i] = bars::addToSum(m_running.sums[i], figures[i]);
+        m_running.sums[i] += figures[i];
     }
     if (sumMode) {
         m_selected[slot] = true;

@@ -167,8 +167,8 @@ TEST(MapPick, RegionPicksOutsideAndInsideSumMode) {
     s.pickSlot(21);
     QTest::mouseClick(s.frm->pnlRegiao[4], Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 4");
-    // SP, MG, ES, RJ, each sum rounded once to single precision.
-    EXPECT_EQ(s.frm->lblp->text(), "84.840.120");
+    // SP, MG, ES, RJ: the exact sum of the fixture's figures.
+    EXPECT_EQ(s.frm->lblp->text(), "84.840.113");
     for (int slot : {20, 21, 22, 23})
         EXPECT_TRUE(s.frm->selected(slot));
     // A unit already in the sum only shows the panel.

@@ -148,12 +148,12 @@ TEST(Bars, TenPercentOfThePopulationGivesTwentyPixels) {
     EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 1");
 }
 
-TEST(Bars, SumsAreSinglePrecisionAndFormattedInTheUsersLocale) {
+TEST(Bars, SumsAreExactAndFormattedInTheUsersLocale) {
     Screen s("update ESTADO set populacao=41262199, area=1234.6, pib=1234567 where sigla='SP';");
     {
         testsupport::LocaleGuard locale(testsupport::ptBR());
         s.pickSlot(kSP);
-        EXPECT_EQ(s.frm->lblp->text(), "41.262.200");
+        EXPECT_EQ(s.frm->lblp->text(), "41.262.199"); // single precision held 41 262 200
         EXPECT_EQ(s.frm->lbla->text(), "1.235");
         EXPECT_EQ(s.frm->lblPi->text(), "1.234,57");
     }
@@ -161,7 +161,7 @@ TEST(Bars, SumsAreSinglePrecisionAndFormattedInTheUsersLocale) {
         testsupport::LocaleGuard locale(testsupport::enUS());
         s.frm->selectionReset();
         s.pickSlot(kSP);
-        EXPECT_EQ(s.frm->lblp->text(), "41,262,200");
+        EXPECT_EQ(s.frm->lblp->text(), "41,262,199");
         EXPECT_EQ(s.frm->lblPi->text(), "1,234.57");
     }
 }

@@ -1,6 +1,9 @@
-// The units counted on the bars, without a window: heights, single-precision sums,
+// The units counted on the bars, without a window: heights, exact sums,
 // the count, the selected flags and the rule of the 26th unit.
 #include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
 
 #include "map/Bars.h"
 #include "map/Selection.h"
@@ -41,23 +44,31 @@ TEST(Grow, AddsTheRoundedShareAndStaysWithinTheBar) {
             << c.height << " + " << c.figure << " / " << c.total;
 }
 
-// Single precision holds integers exactly up to 2^24; above, every second one, then
-// every fourth. Each sum is the exact sum rounded once, ties to even.
-TEST(AddToSum, RoundsTheExactSumOnce) {
+// The running sums are exact where single precision is not: above 2^24 a float
+// holds only every second integer, then every fourth. Expected sums by hand.
+TEST(Selection, SumsAreExactAboveWhatSinglePrecisionHolds) {
     struct Case {
-        float sum;
-        double figure;
-        float want;
+        std::vector<std::array<double, 3>> figures; // population, area, PIB in R$ mil
+        std::array<double, 3> want;
     };
     const Case cases[] = {
-        {0.0f, 20539989, 20539988.0f},        // a tie, to the even neighbour
-        {20539988.0f, 44411238, 64951224.0f}, // not 64 951 228, as rounding 44 411 238 first gives
-        {16777216.0f, 1, 16777216.0f},        // a tie, to even
-        {16777216.0f, 1.25, 16777218.0f},     // above the tie
-        {1234.0f, 0.567, 1234.567f},
+        {{{20539989, 586513.983, 857593214}}, {20539989, 586513.983, 857593214}},
+        {{{20539989, 1, 1}, {44411238, 1, 1}}, {64951227, 2, 2}},
+        {{{16777216, 0.5, 1234}, {1, 0.25, 0.567}}, {16777217, 0.75, 1234.567}},
+        // The Part's own example: a sum of 41 262 199 people.
+        {{{20539989, 0, 0}, {20722210, 0, 0}}, {41262199, 0, 0}},
+        {{{44411238, 0, 2719751231}, {16055174, 0, 949300770}}, {60466412, 0, 3669052001}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(map::bars::addToSum(c.sum, c.figure), c.want) << c.sum << " + " << c.figure;
+    const auto t = totals(1e9f, 1e9f, 1e9f);
+    for (const Case& c : cases) {
+        Selection s;
+        int slot = 1;
+        for (const auto& f : c.figures)
+            s.add(slot++, f, t, true);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_DOUBLE_EQ(s.running().sums[i], c.want[i]) << i;
+        EXPECT_EQ(s.running().sums[kPop], c.want[kPop]); // whole counts: to the unit
+    }
 }
 
 TEST(Selection, OutsideSumModeEveryUnitStartsAgain) {
@@ -67,11 +78,11 @@ TEST(Selection, OutsideSumModeEveryUnitStartsAgain) {
     EXPECT_EQ(s.count(), 1);
     EXPECT_FALSE(s.selected(3));
     EXPECT_EQ(s.running().heights, (std::array<int, 3>{20, 20, 20}));
-    EXPECT_EQ(s.running().sums, (std::array<float, 3>{10, 20, 30}));
+    EXPECT_EQ(s.running().sums, (std::array<double, 3>{10, 20, 30}));
     EXPECT_TRUE(s.add(4, {50, 50, 50}, t, false));
     EXPECT_EQ(s.count(), 1);
     EXPECT_EQ(s.running().heights, (std::array<int, 3>{100, 50, 34})); // 100.5 -> 100, 50.25, 33.5 -> 34
-    EXPECT_EQ(s.running().sums, (std::array<float, 3>{50, 50, 50}));
+    EXPECT_EQ(s.running().sums, (std::array<double, 3>{50, 50, 50}));
 }
 
 TEST(Selection, InSumModeUnitsAddUpOnce) {
@@ -83,7 +94,7 @@ TEST(Selection, InSumModeUnitsAddUpOnce) {
     EXPECT_EQ(s.count(), 2);
     EXPECT_TRUE(s.selected(3) && s.selected(4));
     EXPECT_EQ(s.running().heights, (std::array<int, 3>{40, 40, 40}));
-    EXPECT_EQ(s.running().sums, (std::array<float, 3>{20, 40, 60}));
+    EXPECT_EQ(s.running().sums, (std::array<double, 3>{20, 40, 60}));
     s.unselect(3);
     EXPECT_FALSE(s.selected(3));
     s.reset();

@@ -1,4 +1,4 @@
-// The running sums and the share bars: sums rounded once to single precision,
+// The running sums and the share bars: exact sums above what single precision holds,
 // totals that are not above zero, a region pick that fails half way, the PIB in
 // R$ mil shown whole, and the rule of the 26th unit.
 #include <QFrame>
@@ -20,12 +20,10 @@ int barHeight(const Screen& s, int i) {
     return s.frm->bar[i]->height();
 }
 
-// Expected texts worked out by hand: each sum is the exact sum of the single-precision
-// running sum and the figure, rounded once to single precision (ties to even).
-// MG then SP: 20 539 989 -> 20 539 988 (a tie, to even); + 44 411 238 = 64 951 226,
-// a tie between 64 951 224 and 64 951 228 -> 64 951 224. Rounding the figure first
-// (44 411 238 -> 44 411 240) would give 64 951 228.
-TEST(Sums, AreRoundedOnceToSinglePrecision) {
+// Expected texts worked out by hand from the fixture's figures: MG 20 539 989 and
+// SP 44 411 238 make 64 951 227; with ES 3 833 712 and RJ 16 055 174, 84 840 113.
+// Single precision would show 64.951.224 and 84.840.112 (or 84.840.120).
+TEST(Sums, AreExactAboveWhatSinglePrecisionHolds) {
     testsupport::LocaleGuard locale(testsupport::ptBR());
     struct Case {
         const char* name;
@@ -39,12 +37,12 @@ TEST(Sums, AreRoundedOnceToSinglePrecision) {
              s.pickSlot(kMG);
              s.pickSlot(kSP);
          },
-         "64.951.224"},
+         "64.951.227"},
         {"Sudeste (MG, SP, ES, RJ)",
          [](Screen& s) {
              QTest::mouseMove(s.frm->pnlRegiao[kSudeste], {5, 5});
          },
-         "84.840.112"},
+         "84.840.113"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,9 +83,11 @@ TEST(Sums, AllUnitsOneByOneGiveTheNationalSumsShownWhole) {
     for (int slot = 1; slot <= map::unitmap::kSlots; ++slot)
         s.pickSlot(slot);
     EXPECT_EQ(s.frm->lblSelecionados->text(), "Estados: 27");
-    EXPECT_EQ(s.frm->lblp->text(), "203.080.752");
+    // The fixture's sums by hand: 203 080 756 people (the census total), 8 510 417.774 km²,
+    // R$ 9 012 142 000 mil.
+    EXPECT_EQ(s.frm->lblp->text(), "203.080.756");
     EXPECT_EQ(s.frm->lbla->text(), "8.510.418");
-    EXPECT_EQ(s.frm->lblPi->text(), "9.012.142.080,00");
+    EXPECT_EQ(s.frm->lblPi->text(), "9.012.142.000,00");
     for (FitLabel* l : s.frm->sumLabel)
         EXPECT_TRUE(showsWhole(l)) << l->objectName().toStdString();
     // Grown labels do not cover each other.
