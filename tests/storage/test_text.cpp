@@ -186,8 +186,8 @@ TEST(Quote, ShortTextWholeLongTextCutWithEllipsis) {
     const std::vector<Case> cases = {
         {QString(), QString()},
         {QStringLiteral("Paraná"), QStringLiteral("Paraná")},
-        {sixty, sixty},                                       // exactly at the limit: whole
-        {sixty + u'b', QString(59, u'a') + ellipsis},         // one over: 59 kept and the ellipsis
+        {sixty, sixty},                                      // exactly at the limit: whole
+        {sixty + u'b', QString(59, u'a') + ellipsis},        // one over: 59 kept and the ellipsis
         {QString(5600, u'x'), QString(59, u'x') + ellipsis}, // a pasted text
         {QStringLiteral("uma\nduas\r\ntrês\tquatro"), QStringLiteral("uma duas  três quatro")},
     };
