@@ -1,6 +1,7 @@
 #include "editor/GridSave.h"
 
 #include "editor/Figures.h"
+#include "editor/PartyLookup.h"
 
 #include <QLocale>
 
@@ -21,9 +22,14 @@ std::string shown(const std::string& program) {
     return storage::text::toWidget(program).toStdString();
 }
 
+// What the user typed, as a message quotes it: a long text is cut (storage::text::quote).
+std::string typed(const std::string& program) {
+    return storage::text::quote(storage::text::toWidget(program)).toStdString();
+}
+
 [[noreturn]] void notANumber(const Grid& g, std::size_t row, const char* column, const std::string& text,
                              const std::string& hint = {}) {
-    throw SaveError("O valor \"" + shown(text) + "\" da coluna " + column + " de " + shown(unitName(g, row)) +
+    throw SaveError("O valor \"" + typed(text) + "\" da coluna " + column + " de " + shown(unitName(g, row)) +
                     " não é um número" + hint + ". Nada foi salvo.");
 }
 
@@ -32,6 +38,45 @@ storage::Param figure(const Grid& g, std::size_t row, int column, const char* ti
     const std::optional<storage::Param> p = decimalParam(replaced(text, ',', '.'));
     if (!p) notANumber(g, row, title, text);
     return *p;
+}
+
+// Digits in groups of three ("636.707", "1,234,567"): a count typed with thousands
+// separators. Gives the digits alone, or nothing when the text is not so written.
+std::optional<std::string> ungrouped(const std::string& text) {
+    const std::string t = storage::text::trim(text);
+    std::string digits;
+    std::size_t run = 0;
+    bool grouped = false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            digits += c;
+            ++run;
+        } else if ((c == '.' || c == ',') && run >= 1 && (grouped ? run == 3 : run <= 3)) {
+            grouped = true;
+            run = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!grouped || run != 3) return std::nullopt;
+    return digits;
+}
+
+// A population is a count of people: a whole number, typed without separators.
+storage::Param population(const Grid& g, std::size_t row) {
+    const std::string& text = g[row][kPopulacao];
+    const std::string unit = shown(unitName(g, row));
+    if (const std::optional<std::string> digits = ungrouped(text))
+        throw SaveError("A população \"" + typed(text) + "\" de " + unit +
+                        " não é um número inteiro. Digite a contagem sem separadores: " + typed(*digits) +
+                        ". Nada foi salvo.");
+    const storage::Param p = figure(g, row, kPopulacao, "População");
+    if (!std::holds_alternative<std::int64_t>(p))
+        throw SaveError("A população \"" + typed(text) + "\" de " + unit +
+                        " não é um número inteiro. Digite a contagem de pessoas, sem separadores. "
+                        "Nada foi salvo.");
+    return p;
 }
 
 storage::Param pib(const Grid& g, std::size_t row) {
@@ -52,7 +97,7 @@ std::int64_t holderKey(const Grid& g, std::size_t row, int column, const char* o
     try {
         key = storage::numbers::parseInt(text);
     } catch (const storage::numbers::ParseError&) {
-        throw SaveError("O código \"" + shown(text) + "\" do " + office + " de " + shown(unitName(g, row)) +
+        throw SaveError("O código \"" + typed(text) + "\" do " + office + " de " + shown(unitName(g, row)) +
                         " não é um número inteiro. Nada foi salvo.");
     }
     if (key < 0 || key > kMaxCode)
@@ -61,14 +106,27 @@ std::int64_t holderKey(const Grid& g, std::size_t row, int column, const char* o
     return key;
 }
 
+// The party of a holder: none for an empty cell; a sigla the database does not
+// hold refuses the save, naming the party it probably means where there is one.
+long long holderParty(storage::Database& db, const Grid& g, std::size_t row, const std::string& sigla,
+                      const char* office) {
+    if (storage::text::trim(sigla).empty()) return 0;
+    if (const std::optional<long long> code = partyCode(db, sigla)) return *code;
+    const std::optional<std::string> similar = similarParty(db, sigla);
+    throw SaveError("O partido \"" + typed(sigla) + "\" do " + office + " de " + shown(unitName(g, row)) +
+                    " não existe no banco de dados." +
+                    (similar ? " Você quis dizer \"" + shown(*similar) + "\"?" : std::string()) +
+                    " Nada foi salvo.");
+}
+
 void saveHolder(storage::Database& db, const Grid& g, std::size_t row, int keyColumn, int nameColumn,
                 int partyColumn, const char* office) {
     const std::int64_t key = holderKey(g, row, keyColumn, office);
     const std::string name = storage::text::utf8Encode(without(g[row][nameColumn], '"'));
     const std::string sigla = without(g[row][partyColumn], '"');
-    const long long party = BuscarCodigoPartido(db, sigla);
+    const long long party = holderParty(db, g, row, sigla, office);
     if (party < 0 || party > kMaxCode)
-        throw SaveError("O código " + std::to_string(party) + " do partido \"" + shown(sigla) + "\" do " +
+        throw SaveError("O código " + std::to_string(party) + " do partido \"" + typed(sigla) + "\" do " +
                         office + " de " + shown(unitName(g, row)) +
                         " está fora do intervalo de 0 a 32767. Nada foi salvo.");
     db.execute("update POLITICO set nome=?, codigo_partido=? where codigo=?",
@@ -78,18 +136,15 @@ void saveHolder(storage::Database& db, const Grid& g, std::size_t row, int keyCo
 } // namespace
 
 long long BuscarCodigoPartido(storage::Database& db, const std::string& sigla) {
-    const storage::Result r =
-        db.query("select codigo from PARTIDO where sigla=?", {storage::text::utf8Encode(sigla)});
-    if (r.atEnd()) return 0;
-    return storage::numbers::parseInt(r.fieldText("codigo"));
+    return partyCode(db, sigla).value_or(0);
 }
 
 void saveRow(storage::Database& db, const Grid& g, std::size_t row) {
     const storage::Param pibValue = pib(g, row);
-    const storage::Param population = figure(g, row, kPopulacao, "População");
+    const storage::Param people = population(g, row);
     const storage::Param area = figure(g, row, kArea, "Área");
     db.execute("update ESTADO set pib=?, populacao=?, area=? where sigla=?",
-               {pibValue, population, area, g[row][kSigla]});
+               {pibValue, people, area, g[row][kSigla]});
     saveHolder(db, g, row, kChaveGovernador, kGovernador, kPartidoGovernador, "governador");
     saveHolder(db, g, row, kChavePrefeito, kPrefeito, kPartidoPrefeito, "prefeito");
 }

@@ -24,7 +24,7 @@ void TfrmEditar::checkStorable(const editor::Grid& grid) {
             throw editor::SaveError(
                 QStringLiteral("O texto \"%1\" da coluna %2 de %3 tem o caractere \"%4\", que o "
                                "banco de dados não guarda. Nada foi salvo.")
-                    .arg(text, title, unit, bad)
+                    .arg(storage::text::quote(text), title, unit, bad)
                     .toStdString());
         }
 }

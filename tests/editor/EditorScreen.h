@@ -3,6 +3,7 @@
 // message boxes recorded, the desktop's handler intercepted and a report folder of its own.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -63,6 +64,18 @@ public:
             le->selectAll();
             QTest::keyClick(le, Qt::Key_Delete);
             type(text);
+            key(Qt::Key_Return);
+        }
+    }
+    // Pastes `text` over a cell's text, as a user does with Ctrl+V in the open cell.
+    void paste(int column, int row, const QString& text) {
+        frm->grdUrna->setCurrentCell(row, column);
+        frm->grdUrna->setFocus();
+        QTest::keyClick(frm->grdUrna, Qt::Key_F2);
+        if (auto* le = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+            le->selectAll();
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(le, Qt::Key_V, Qt::ControlModifier);
             key(Qt::Key_Return);
         }
     }

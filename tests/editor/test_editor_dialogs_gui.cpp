@@ -71,4 +71,46 @@ TEST(EditorDialogs, AFailingSaveFromTheLeavingQuestionSaysWhyOnceAndStays) {
     EXPECT_EQ(snapshot(e.copy.path()), t.before);
 }
 
+// A text pasted into a cell is quoted by the refusal cut to 60 characters, so the
+// box stays within a 1366 x 768 screen and its OK button on it.
+TEST(EditorDialogs, ARefusalQuotingAPastedTextFitsOnA768PixelScreen) {
+    // A pasted paragraph: words that the box would wrap into a hundred lines.
+    const QString pasted = QStringLiteral("palavra ").repeated(700).trimmed();
+    struct Case {
+        const char* what;
+        int column;
+        QString text;
+        const char* startsWith; // the message's first words
+    };
+    const Case cases[] = {
+        {"area that is not a number", 1, pasted, "O valor \"palavra palavra"},
+        {"population grouped", 2, QStringLiteral("1") + QStringLiteral(".000").repeated(1400),
+         "A população \"1.000.000"},
+        {"unknown party", 5, pasted, "O partido \"palavra palavra"},
+        {"character the database does not keep", 4, pasted + QStringLiteral("€"),
+         "O texto \"palavra palavra"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::LocaleGuard locale{testsupport::ptBR()};
+        EditorScreen e;
+        e.paste(c.column, kRowSP, c.text);
+        ASSERT_EQ(e.shown(c.column, kRowSP).size(), c.text.size());
+        const std::string before = snapshot(e.copy.path());
+        platform::msgbox::ShowForReal real;
+        ModalAnswerer answers;
+        QSize size;
+        answers.inspect = [&](QWidget& box) { size = box.frameGeometry().size(); };
+        answers.press(QStringLiteral("OK"));
+        QTest::mouseClick(e.frm->cmdSalvar, Qt::LeftButton);
+        ASSERT_EQ(answers.seen().size(), 1);
+        EXPECT_TRUE(answers.seen()[0].text.startsWith(QString::fromUtf8(c.startsWith)))
+            << answers.seen()[0].text.left(80).toStdString();
+        EXPECT_LT(answers.seen()[0].text.size(), 300) << answers.seen()[0].text.left(200).toStdString();
+        EXPECT_LE(size.height(), 768);
+        EXPECT_LE(size.width(), 1366);
+        EXPECT_EQ(snapshot(e.copy.path()), before);
+    }
+}
+
 } // namespace

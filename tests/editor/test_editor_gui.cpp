@@ -289,18 +289,20 @@ TEST(EditorLeave, WithAndWithoutTheQuestion) {
 TEST(EditorSave, TheButtonStoresTheGridAndSwitchesTheFlagOff) {
     testsupport::LocaleGuard locale(testsupport::ptBR());
     EditorScreen e;
-    e.edit(2, kRowSP, QStringLiteral("12,5"));
-    e.edit(5, kRowSP, QStringLiteral("pt"));
+    e.edit(2, kRowSP, QStringLiteral(" 1234567 "));
+    e.edit(5, kRowSP, QStringLiteral("\"PT\""));
     e.edit(4, kRowPB, QStringLiteral("José \"da\" Silva"));
     ASSERT_TRUE(e.modified());
     QTest::mouseClick(e.frm->cmdSalvar, Qt::LeftButton);
     EXPECT_TRUE(e.boxes.shown().empty());
     EXPECT_FALSE(e.modified());
-    EXPECT_EQ(raw(e, "select populacao = 12.5 from ESTADO where sigla='SP'"), "1");
-    EXPECT_EQ(raw(e, "select codigo_partido from POLITICO where codigo_cargo=2 and codigo_estado=35"), "0");
+    EXPECT_EQ(raw(e, "select populacao = 1234567 from ESTADO where sigla='SP'"), "1");
+    EXPECT_EQ(raw(e, "select codigo_partido = (select codigo from PARTIDO where sigla='PT') from POLITICO "
+                     "where codigo_cargo=2 and codigo_estado=35"),
+              "1");
     EXPECT_EQ(raw(e, "select nome from POLITICO where codigo_cargo=2 and codigo_estado=25"), "José da Silva");
-    // The grid is not read again: the unknown sigla and the quotes stay as typed.
-    EXPECT_EQ(e.shown(5, kRowSP), "pt");
+    // The grid is not read again: the quotes stay as typed.
+    EXPECT_EQ(e.shown(5, kRowSP), "\"PT\"");
     EXPECT_EQ(e.shown(4, kRowPB), "José \"da\" Silva");
     // Leaving now closes at once.
     QTest::mouseClick(e.frm->cmdVoltar, Qt::LeftButton);

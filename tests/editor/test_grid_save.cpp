@@ -102,12 +102,10 @@ TEST(GridSave, NumbersStoredFromTheCells) {
         {"PIB of 15 digits kept", kPib, "2719751231,123",
          "select pib = 2719751231123 from ESTADO where sigla='SP'"},
         {"PIB with blanks around it", kPib, " 12 ", "select pib = 12000 from ESTADO where sigla='SP'"},
-        {"population with a comma", kPopulacao, "12,5",
-         "select populacao = 12.5 and typeof(populacao) = 'real' from ESTADO where sigla='SP'"},
-        {"population with a point", kPopulacao, "12.5",
-         "select populacao = 12.5 from ESTADO where sigla='SP'"},
         {"whole population", kPopulacao, "44411238",
          "select populacao = 44411238 from ESTADO where sigla='SP'"},
+        {"population with blanks around it", kPopulacao, " 636707 ",
+         "select populacao = 636707 from ESTADO where sigla='SP'"},
         {"area with a point", kArea, "12.5", "select area = 12.5 from ESTADO where sigla='SP'"},
         {"area with a comma", kArea, "248219,485", "select area = 248219.485 from ESTADO where sigla='SP'"},
         {"negative area", kArea, "-3", "select area = -3 from ESTADO where sigla='SP'"},
@@ -134,7 +132,41 @@ struct Refusal {
 TEST(GridSave, CellsThatAreNotNumbersStoreNothingAndSayWhere) {
     const Refusal refusals[] = {
         {"grouped population", kRowSP, kPopulacao, "1.234.567",
-         "O valor \"1.234.567\" da coluna População de São Paulo não é um número. Nada foi salvo."},
+         "A população \"1.234.567\" de São Paulo não é um número inteiro. Digite a contagem sem separadores: "
+         "1234567. Nada foi salvo."},
+        {"population with one thousands point", kRowPB, kPopulacao, "636.707",
+         "A população \"636.707\" de Paraíba não é um número inteiro. Digite a contagem sem separadores: "
+         "636707. Nada foi salvo."},
+        {"population grouped with commas", kRowSP, kPopulacao, "44,411,238",
+         "A população \"44,411,238\" de São Paulo não é um número inteiro. Digite a contagem sem "
+         "separadores: "
+         "44411238. Nada foi salvo."},
+        {"population with a decimal comma", kRowSP, kPopulacao, "12,5",
+         "A população \"12,5\" de São Paulo não é um número inteiro. Digite a contagem de pessoas, sem "
+         "separadores. Nada foi salvo."},
+        {"population with a decimal point", kRowSP, kPopulacao, "1234.5678",
+         "A população \"1234.5678\" de São Paulo não é um número inteiro. Digite a contagem de pessoas, sem "
+         "separadores. Nada foi salvo."},
+        {"population with an exponent", kRowSP, kPopulacao, "4e7",
+         "A população \"4e7\" de São Paulo não é um número inteiro. Digite a contagem de pessoas, sem "
+         "separadores. Nada foi salvo."},
+        {"badly grouped population", kRowSP, kPopulacao, "1.23.456",
+         "O valor \"1.23.456\" da coluna População de São Paulo não é um número. Nada foi salvo."},
+        {"a pasted text is quoted cut", kRowSP, kArea,
+         "abcdefghij"
+         "abcdefghij"
+         "abcdefghij"
+         "abcdefghij"
+         "abcdefghij"
+         "abcdefghij"
+         "abcdefghij",
+         "O valor \"abcdefghij"
+         "abcdefghij"
+         "abcdefghij"
+         "abcdefghij"
+         "abcdefghij"
+         "abcdefghi…\" da coluna "
+         "Área de São Paulo não é um número. Nada foi salvo."},
         {"empty area", kRowSP, kArea, "",
          "O valor \"\" da coluna Área de São Paulo não é um número. Nada foi salvo."},
         {"text area", kRowPB, kArea, "abc",
@@ -193,16 +225,12 @@ TEST(GridSave, NamesAndPartiesOfTheHolders) {
          "select codigo_partido = 44 from POLITICO where codigo_cargo=2 and codigo_estado=35"},
         {"quotes dropped from a sigla", kPartidoPrefeito, "\"PT\"",
          "select codigo_partido = 13 from POLITICO where codigo_cargo=3 and codigo_cidade=50308"},
-        {"unknown sigla gives 0", kPartidoPrefeito, "XYZ",
-         "select codigo_partido = 0 from POLITICO where codigo_cargo=3 and codigo_cidade=50308"},
-        {"sigla compared exactly", kPartidoPrefeito, "pt",
-         "select codigo_partido = 0 from POLITICO where codigo_cargo=3 and codigo_cidade=50308"},
         {"empty sigla gives 0", kPartidoGovernador, "",
          "select codigo_partido = 0 from POLITICO where codigo_cargo=2 and codigo_estado=35"},
+        {"blank sigla gives 0", kPartidoPrefeito, "   ",
+         "select codigo_partido = 0 from POLITICO where codigo_cargo=3 and codigo_cidade=50308"},
         {"mayor's name", kPrefeito, "Maria",
          "select nome = 'Maria' from POLITICO where codigo_cargo=3 and codigo_cidade=50308"},
-        {"sigla text cannot change the statement", kPartidoGovernador, "x' or '1'='1",
-         "select codigo_partido = 0 from POLITICO where codigo_cargo=2 and codigo_estado=35"},
     };
     testsupport::LocaleGuard locale(testsupport::ptBR());
     for (const Edit& e : edits) {
@@ -218,6 +246,63 @@ TEST(GridSave, NamesAndPartiesOfTheHolders) {
         const bool toZero = std::string(e.check).find("codigo_partido = 0") != std::string::npos;
         EXPECT_EQ(std::stoi(raw(copy, noParty)), before + (toZero ? 1 : 0));
     }
+}
+
+// A sigla the database does not hold refuses the whole save; where exactly one
+// party matches it ignoring case, accents and blanks, the message names it.
+// Parties of the fixture's own: two of them fold alike ("PSD", "Psd").
+TEST(GridSave, AnUnknownPartyStoresNothingAndNamesTheLikelyOne) {
+    struct Case {
+        const char* what;
+        int row;
+        int column;
+        const char* text;    // UTF-8
+        const char* message; // UTF-8, in full
+    };
+    const Case cases[] = {
+        {"no accent, small letters", kRowPB, kPartidoGovernador, "uniao",
+         "O partido \"uniao\" do governador de Paraíba não existe no banco de dados. Você quis dizer "
+         "\"UNIÃO\"? Nada foi salvo."},
+        {"accent in small letter", kRowPB, kPartidoGovernador, "UNIãO",
+         "O partido \"UNIãO\" do governador de Paraíba não existe no banco de dados. Você quis dizer "
+         "\"UNIÃO\"? Nada foi salvo."},
+        {"blanks around it", kRowSP, kPartidoPrefeito, " pt ",
+         "O partido \" pt \" do prefeito de São Paulo não existe no banco de dados. Você quis dizer \"PT\"? "
+         "Nada foi salvo."},
+        {"no party like it", kRowSP, kPartidoPrefeito, "XYZ",
+         "O partido \"XYZ\" do prefeito de São Paulo não existe no banco de dados. Nada foi salvo."},
+        {"two parties like it: no guess", kRowSP, kPartidoGovernador, "psd",
+         "O partido \"psd\" do governador de São Paulo não existe no banco de dados. Nada foi salvo."},
+        {"a text that cannot change the statement", kRowSP, kPartidoGovernador, "x' or '1'='1",
+         "O partido \"x' or '1'='1\" do governador de São Paulo não existe no banco de dados. Nada foi "
+         "salvo."},
+    };
+    testsupport::LocaleGuard locale(testsupport::ptBR());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::DbCopy copy;
+        copy.exec("delete from PARTIDO;"
+                  "insert into PARTIDO (codigo, sigla, nome) values (13, 'PT', 'Partido A'),"
+                  " (44, 'UNIÃO', 'Partido B'), (55, 'PSD', 'Partido C'), (56, 'Psd', 'Partido D'),"
+                  " (77, 'MISSÃO', 'Partido E');");
+        Grid g = load(copy.path());
+        g[1][kGovernador] = "Novo Nome"; // already written when the save meets the party
+        g[c.row][c.column] = program(c.text);
+        const std::string before = snapshot(copy.path());
+        EXPECT_EQ(saveError(copy.path(), g), c.message);
+        EXPECT_EQ(snapshot(copy.path()), before);
+    }
+}
+
+TEST(GridSave, ThePartyLookupIsExactForASiglaThatExists) {
+    testsupport::LocaleGuard locale(testsupport::ptBR());
+    testsupport::DbCopy copy;
+    copy.exec("insert into PARTIDO (codigo, sigla, nome) values (901, 'abc', 'Minúsculo'),"
+              " (902, 'ABC', 'Maiúsculo');");
+    storage::Database db(copy.path());
+    EXPECT_EQ(BuscarCodigoPartido(db, "abc"), 901);
+    EXPECT_EQ(BuscarCodigoPartido(db, "ABC"), 902);
+    EXPECT_EQ(BuscarCodigoPartido(db, "Abc"), 0);
 }
 
 TEST(GridSave, KeyZeroUpdatesNoHolderUnlessOneHasCodeZero) {
