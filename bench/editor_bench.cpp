@@ -1,10 +1,11 @@
 // The data editor against the bare SQLite C API on the same work: loading the grid
 // (7 queries per unit, every column read as text) and saving 27 rows in one
-// transaction on a connection of its own (the unit update, and for each holder the
-// party lookup and the holder update). Also building the report document.
-// Run on a copy of the shipped database.
+// transaction on a connection of its own (the unit update, for each holder the
+// party lookup and the holder update, and the moment of the save in CONSTANTE). Also building the report
+// document. Run on a copy of the shipped database.
 #include <benchmark/benchmark.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -179,6 +180,18 @@ void saveBare(const std::string& path, const std::vector<RowValues>& rows) {
             sqlite3_finalize(u);
         }
     }
+    // The moment of the save, as the editor records it.
+    const std::string key = "ATUALIZADO";
+    const std::string when = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
+    sqlite3_stmt* d = b.prepare("delete from CONSTANTE where chave=?");
+    bindText(d, 1, key);
+    if (sqlite3_step(d) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(b.db));
+    sqlite3_finalize(d);
+    sqlite3_stmt* i = b.prepare("insert into CONSTANTE (chave,valor) values (?,?)");
+    bindText(i, 1, key);
+    bindText(i, 2, when);
+    if (sqlite3_step(i) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(b.db));
+    sqlite3_finalize(i);
     b.exec("COMMIT;");
 }
 
