@@ -109,6 +109,7 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
     int steps = 0;
     guarded(this, [&] { steps = optionsLoad(); });
     sizeStep(steps);
+    m_fitTarget = m_sizeSteps;
     m_fitPending = m_sizeSteps > 0;
     keepBehind();
     watchPointer();

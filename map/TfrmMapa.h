@@ -243,7 +243,11 @@ private:
     bool m_locked = true;
     bool m_menuPinned = false;
     int m_sizeSteps = 0;
-    bool m_fitPending = false; // the map brought back at start is fitted to the window at its first showing
+    // The map brought back at start is fitted to the window, and again each time the
+    // window's size changes (a compositor may give the window its size only after
+    // showing it), up to the saved size, until the user sizes or moves the map.
+    bool m_fitPending = false;
+    int m_fitTarget = 0; // the size steps the saved layout asks for
     float m_scale = 1.0f;
 
     bool m_pressIsDouble = false;

@@ -126,12 +126,12 @@ void TfrmMapa::showEvent(QShowEvent* e) {
 }
 
 void TfrmMapa::fitAtStart() {
-    // Once, at the first showing: an enlarged map saved on a larger screen is
-    // reduced until it fits the window from where it stands. The record is
-    // written only when the user leaves.
+    // An enlarged map saved on a larger screen is reduced until it fits the window
+    // from where it stands, at the first showing and whenever the window's size
+    // changes before the user sizes or moves the map; a window that grows gives it
+    // back its saved size. The record is written only when the user leaves.
     if (!m_fitPending) return;
-    m_fitPending = false;
-    const int fitting = map::options::stepsFittingAtStart(m_sizeSteps, pnlMapas->pos(), size());
+    const int fitting = map::options::stepsFittingAtStart(m_fitTarget, pnlMapas->pos(), size());
     if (fitting != m_sizeSteps) guarded(this, [&] { sizeStep(fitting - m_sizeSteps); });
 }
 

@@ -32,6 +32,7 @@ bool TfrmMapa::panelMove(QWidget* panel, QMouseEvent* e) {
     case QEvent::MouseButtonPress:
         if (m_locked) return false;
         if (panel != pnlMapas) panel->raise();
+        if (panel == pnlMapas) m_fitPending = false; // the user places the map
         keepBehind();
         m_dragging = panel;
         m_dragOffset = e->globalPosition().toPoint() - panel->pos();
@@ -96,14 +97,17 @@ void TfrmMapa::screenChange() {
 }
 
 void TfrmMapa::cmdSetaCimaClick() {
+    m_fitPending = false; // the user's size from now on
     sizeStep(1);
 }
 
 void TfrmMapa::cmdSetaBaixoClick() {
+    m_fitPending = false;
     sizeStep(-1);
 }
 
 void TfrmMapa::defaultLayout() {
+    m_fitPending = false;
     sizeStep(-m_sizeSteps);
     pnlBarras->move(50, 110);
     pnlRegioes->move(pnlBarras->x() + pnlBarras->width() - pnlRegioes->width(), 390);

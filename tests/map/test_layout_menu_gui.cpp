@@ -117,6 +117,39 @@ TEST(Options, AnEnlargedMapSavedOnALargerScreenFitsTheWindowAtStart) {
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+// A compositor may give the maximised window its size only after showing it (weston's
+// panel takes 32 of 768 rows). Saved at 10 steps, the map at (264, 22) fits a height
+// of 768 with (768 - 622) / 16 = 9 steps, of 736 with 7, of 700 with 4, and in 900
+// takes its 10 again;
+// once the user sizes the map, a change of the window's size leaves it alone.
+TEST(Options, TheSavedMapFitsTheWindowEachTimeItsSizeChangesUntilTheUserSizesIt) {
+    testsupport::DbCopy db;
+    db.exec(withRecord("NSNN013003900050050000500110026400220010"));
+    platform::msgbox::Recorder boxes;
+    TfrmMapa frm(db.folder());
+    frm.setGeometry(0, 0, 1366, 768);
+    frm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
+    EXPECT_EQ(frm.sizeSteps(), 9);
+    struct Step {
+        int height;
+        int steps;
+    };
+    for (const Step& st : {Step{736, 7}, Step{900, 10}, Step{700, 4}, Step{1200, 10}}) {
+        frm.resize(1366, st.height);
+        EXPECT_EQ(frm.sizeSteps(), st.steps) << st.height;
+        EXPECT_TRUE(frm.rect().contains(frm.pnlMapas->geometry())) << st.height;
+    }
+    frm.resize(1366, 736);
+    ASSERT_EQ(frm.sizeSteps(), 7);
+    QTest::keyClick(&frm, Qt::Key_3);
+    QTest::mouseClick(frm.cmdSetaBaixo, Qt::LeftButton, {}, {5, 5});
+    EXPECT_EQ(frm.sizeSteps(), 6);
+    frm.resize(1366, 900);
+    EXPECT_EQ(frm.sizeSteps(), 6);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 TEST(Options, ASaveThatFailsShowsTheErrorKeepsTheOldRecordAndTheProgramStaysOpen) {
     Screen s(withRecord("SSNN01300390005005000050011002640022-001") +
              "create trigger keep_out before insert on CONSTANTE begin select raise(abort, 'somente "
