@@ -1,6 +1,9 @@
 #include "BenchSupport.h"
 
+#include "storage/Database.h"
+
 #include <QFile>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace benchsupport {
@@ -20,6 +23,16 @@ const std::string& sharedDatabaseCopy() {
         return p;
     }();
     return path;
+}
+
+void defendBare(sqlite3* db) {
+    for (const int option :
+         {SQLITE_DBCONFIG_DEFENSIVE, SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_TRIGGER,
+          SQLITE_DBCONFIG_ENABLE_VIEW, SQLITE_DBCONFIG_DQS_DML, SQLITE_DBCONFIG_DQS_DDL}) {
+        int now = -1;
+        sqlite3_db_config(db, option, option == SQLITE_DBCONFIG_DEFENSIVE ? 1 : 0, &now);
+    }
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, storage::kMaxValueBytes);
 }
 
 } // namespace benchsupport

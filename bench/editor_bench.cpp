@@ -48,7 +48,7 @@ struct Bare {
     explicit Bare(const std::string& path) {
         if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
             throw std::runtime_error("cannot open " + path);
-        sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
+        benchsupport::defendBare(db);
         exec("PRAGMA SYNCHRONOUS=NORMAL;");
         exec("PRAGMA temp_store = MEMORY;");
     }
@@ -91,7 +91,7 @@ std::size_t loadBare(Bare& b) {
         const std::string c = std::to_string(editor::slotCodes()[slot]);
         n += b.first("select * from ESTADO where codigo_estado=" + c, "pib").size();
         const std::string city = b.first(
-            "select nome,codigo from CIDADE where codigo_estado=" + c + " and importancia=\"C\"", "codigo");
+            "select nome,codigo from CIDADE where codigo_estado=" + c + " and importancia='C'", "codigo");
         std::string party = b.first(
             "select codigo_partido,nome,codigo from POLITICO where codigo_cargo=2 and codigo_estado=" + c,
             "codigo_partido");

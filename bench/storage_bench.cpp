@@ -22,7 +22,7 @@ constexpr std::array<const char*, 2> kSettings = {"PRAGMA SYNCHRONOUS=NORMAL;",
 
 constexpr std::array<const char*, 6> kUnitPick = {
     "select * from ESTADO where codigo_estado=35",
-    "select nome,codigo from CIDADE where codigo_estado=35 and importancia=\"C\"",
+    "select nome,codigo from CIDADE where codigo_estado=35 and importancia='C'",
     "select codigo_partido,nome from POLITICO where codigo_cargo=2 and codigo_estado=35",
     "select sigla,nome from PARTIDO where codigo=10",
     "select codigo_partido,nome from POLITICO where codigo_cargo=3 and codigo_cidade=50308",
@@ -89,6 +89,7 @@ sqlite3* openBare(const std::string& path) {
         sqlite3_close(db);
         throw std::runtime_error("cannot open " + path);
     }
+    benchsupport::defendBare(db);
     for (const char* sql : kSettings) {
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db, sql, -1, &st, nullptr);

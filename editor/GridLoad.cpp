@@ -64,7 +64,7 @@ void loadRow(storage::Database& db, int code, Grid& grid) {
     std::string city;
     {
         const storage::Result r =
-            db.query("select nome,codigo from CIDADE where codigo_estado=" + c + " and importancia=\"C\"");
+            db.query("select nome,codigo from CIDADE where codigo_estado=" + c + " and importancia='C'");
         if (!r.atEnd()) city = units::cityKey(r.fieldText("codigo"));
     }
 

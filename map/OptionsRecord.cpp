@@ -119,7 +119,7 @@ Loaded decode(const std::string& record, QSize screen, const Options& current) {
 std::string insertStatement(const std::string& record) {
     if (!std::all_of(record.begin(), record.end(), recordChar))
         throw std::invalid_argument("options record holds a character other than a letter, digit or '-'");
-    return "insert into CONSTANTE (chave,valor) values (\"OPCOES\",\"" + record + "\")";
+    return "insert into CONSTANTE (chave,valor) values ('OPCOES','" + record + "')";
 }
 
 } // namespace map::options

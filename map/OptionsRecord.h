@@ -69,8 +69,8 @@ Loaded decode(const std::string& record, QSize screen, const Options& current);
 int readSlice(const std::string& slice);
 
 // Statements on CONSTANTE.
-inline constexpr char kSelect[] = "select * from CONSTANTE where chave=\"OPCOES\"";
-inline constexpr char kDelete[] = "delete from CONSTANTE where chave=\"OPCOES\"";
+inline constexpr char kSelect[] = "select * from CONSTANTE where chave='OPCOES'";
+inline constexpr char kDelete[] = "delete from CONSTANTE where chave='OPCOES'";
 // The insert of `record`, which may hold only ASCII letters, digits and '-'
 // (as encode() writes it); anything else throws std::invalid_argument.
 std::string insertStatement(const std::string& record);

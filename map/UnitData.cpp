@@ -87,7 +87,7 @@ Panel readUnit(storage::Database& db, int code, Figures& figures) {
     std::string key;
     {
         const storage::Result r =
-            db.query("select nome,codigo from CIDADE where codigo_estado=" + c + " and importancia=\"C\"");
+            db.query("select nome,codigo from CIDADE where codigo_estado=" + c + " and importancia='C'");
         if (!r.atEnd()) {
             p.capital = storage::text::utf8Decode(r.fieldText("nome"));
             // A code too short (or NULL) to hold a city key leaves the key empty: no mayor.

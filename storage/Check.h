@@ -1,6 +1,9 @@
 #pragma once
 // Whether an opened database can serve the program: SQLite finds the file sound,
-// and the tables the program reads are there.
+// the tables the program reads are there with their columns, numbers declared as
+// numbers and texts as texts, and nothing in it would run or be worked out on the
+// program's reads and writes: no trigger, no view, no generated column, no value
+// longer than the connection's limit.
 
 #include <string>
 

@@ -28,6 +28,7 @@
 
 #include <climits>
 #include <sqlite3.h>
+#include <utility>
 
 namespace storage {
 
@@ -173,6 +174,26 @@ std::string Result::fieldText(int col) const {
 
 // --- Database ---
 
+namespace {
+
+// Nothing of a received database runs on the program's statements (Database.h).
+void defend(sqlite3* db, const std::string& path) {
+    const std::pair<int, int> settings[] = {
+        {SQLITE_DBCONFIG_DEFENSIVE, 1},      {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+        {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0}, {SQLITE_DBCONFIG_ENABLE_VIEW, 0},
+        {SQLITE_DBCONFIG_DQS_DML, 0},        {SQLITE_DBCONFIG_DQS_DDL, 0},
+    };
+    for (const auto& [option, value] : settings) {
+        int now = -1;
+        if (sqlite3_db_config(db, option, value, &now) != SQLITE_OK || now != value)
+            throw Error("Failed to open database \"" + path + "\" : the connection cannot be made safe", path,
+                        SQLITE_ERROR);
+    }
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kMaxValueBytes);
+}
+
+} // namespace
+
 Database::Database(const std::string& path) {
     sqlite3* raw = nullptr;
     // Read-write without create: the program only ever opens a database it was given.
@@ -184,10 +205,7 @@ Database::Database(const std::string& path) {
                         sqlite3_extended_errcode(db.get()));
         throw Error("Failed to open database \"" + path + "\" : unknown error", path, rc);
     }
-    // The program's statements quote some string constants in double quotes ("C",
-    // "OPCOES"); SQLite accepts that only through its legacy fallback, which a build
-    // may leave off. Switch it on for this connection.
-    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DQS_DML, 1, nullptr);
+    defend(db.get(), path);
     run(db.get(), "PRAGMA SYNCHRONOUS=NORMAL;", {});
     run(db.get(), "PRAGMA temp_store = MEMORY;", {});
     m_db = db.release();

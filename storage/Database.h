@@ -72,9 +72,20 @@ private:
     std::size_t m_row = 0;
 };
 
+// The longest string, blob or row the connection reads or writes, in bytes. A value
+// of the program's is a name or a figure; a database someone sent with a longer one
+// is refused (SQLITE_TOOBIG), not shown.
+inline constexpr int kMaxValueBytes = 64 * 1024;
+
 class Database {
 public:
-    // Opens the file and runs the two PRAGMAs. Throws Error on failure.
+    // Opens the file defensively (below) and runs the two PRAGMAs. Throws Error on failure.
+    //
+    // A database may come from someone else, so nothing stored in it runs on the
+    // program's statements: triggers and views are switched off, functions of the
+    // schema are not trusted, the schema cannot be written through the connection,
+    // strings in double quotes are not taken for identifiers' fallback, and no
+    // value is longer than kMaxValueBytes.
     explicit Database(const std::string& path);
     ~Database(); // closes (rolling back an open transaction); never throws
     Database(const Database&) = delete;

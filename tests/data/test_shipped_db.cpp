@@ -105,7 +105,7 @@ TEST_F(ShippedDb, EveryUnitHasOneCapitalAndOneGovernor) {
         const std::string c = std::to_string(code);
         SCOPED_TRACE(sigla);
         const auto capitals =
-            rows("select nome,codigo from CIDADE where codigo_estado=" + c + " and importancia=\"C\"");
+            rows("select nome,codigo from CIDADE where codigo_estado=" + c + " and importancia='C'");
         ASSERT_EQ(capitals.size(), 1u);
         EXPECT_EQ(capitals[0][1].size(), 7u);
         EXPECT_EQ(capitals[0][1].substr(0, 2), c) << "a unit's city codes start with its code";
@@ -117,7 +117,7 @@ TEST_F(ShippedDb, EveryUnitHasOneCapitalAndOneGovernor) {
 TEST_F(ShippedDb, TwentySixMayorsKeyedByTheirCapital) {
     // City key: characters 3 to 7 of the 7-digit code, read as a number.
     std::map<long long, std::string> unitOfKey;
-    for (const auto& r : rows("select codigo,codigo_estado from CIDADE where importancia=\"C\""))
+    for (const auto& r : rows("select codigo,codigo_estado from CIDADE where importancia='C'"))
         unitOfKey[std::stoll(r[0].substr(2, 5))] = r[1];
 
     const auto mayors = rows("select codigo_cidade,codigo_estado from POLITICO where codigo_cargo=3");

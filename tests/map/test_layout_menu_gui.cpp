@@ -151,17 +151,21 @@ TEST(Options, TheSavedMapFitsTheWindowEachTimeItsSizeChangesUntilTheUserSizesIt)
 }
 
 TEST(Options, ASaveThatFailsShowsTheErrorKeepsTheOldRecordAndTheProgramStaysOpen) {
-    Screen s(withRecord("SSNN01300390005005000050011002640022-001") +
-             "create trigger keep_out before insert on CONSTANTE begin select raise(abort, 'somente "
-             "leitura'); end;");
-    QTest::keyClick(s.frm.get(), Qt::Key_Escape);
+    Screen s(withRecord("SSNN01300390005005000050011002640022-001"));
+    {
+        // Another program holds the database's write lock while the user leaves.
+        testsupport::RawSql other(s.db.path());
+        other.exec("BEGIN EXCLUSIVE; update CONSTANTE set valor=valor;");
+        QTest::keyClick(s.frm.get(), Qt::Key_Escape);
+        other.exec("ROLLBACK;");
+    }
     ASSERT_EQ(s.boxes.shown().size(), 1u);
-    EXPECT_TRUE(s.boxes.shown()[0].text.contains("somente leitura")) << s.boxes.shown()[0].text.toStdString();
+    EXPECT_TRUE(s.boxes.shown()[0].text.contains("em uso por outro programa"))
+        << s.boxes.shown()[0].text.toStdString();
     EXPECT_TRUE(s.frm->isVisible());
     EXPECT_EQ(storedRecord(s.db), "SSNN01300390005005000050011002640022-001");
     // The handle is usable again: once the way is clear, the next Esc saves (click
     // mode switched off first, so the new record differs from the old one).
-    s.db.exec("drop trigger keep_out;");
     QTest::keyClick(s.frm.get(), Qt::Key_2);
     QTest::keyClick(s.frm.get(), Qt::Key_Escape);
     EXPECT_EQ(s.boxes.shown().size(), 1u);

@@ -248,11 +248,11 @@ TEST(OptionsDecode, WhatIsWrittenReadsBack) {
 // --- statements --------------------------------------------------------------
 
 TEST(OptionsStatements, QueryDeleteAndInsert) {
-    EXPECT_STREQ(map::options::kSelect, "select * from CONSTANTE where chave=\"OPCOES\"");
-    EXPECT_STREQ(map::options::kDelete, "delete from CONSTANTE where chave=\"OPCOES\"");
+    EXPECT_STREQ(map::options::kSelect, "select * from CONSTANTE where chave='OPCOES'");
+    EXPECT_STREQ(map::options::kDelete, "delete from CONSTANTE where chave='OPCOES'");
     EXPECT_EQ(map::options::insertStatement(kFormRecord),
               "insert into CONSTANTE (chave,valor) values "
-              "(\"OPCOES\",\"NSNN013003900050050000500110026400220000\")");
+              "('OPCOES','NSNN013003900050050000500110026400220000')");
     EXPECT_NO_THROW(map::options::insertStatement("NSNN01300390005005000050011002640022-005"));
 }
 

@@ -3,6 +3,7 @@
 // be used), and no file changes that the user did not ask to change.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include "editor/FiguresImport.h"
 #include "editor/Grid.h"
 #include "editor/GridLoad.h"
 #include "editor/GridSave.h"
@@ -63,6 +65,68 @@ const Case kCases[] = {
     {"text where a number belongs",
      [](const auto& db) { db.exec("update ESTADO set populacao='muitos' where sigla='SP';"); }, true,
      nullptr},
+    // Databases made to harm: nothing in them runs or is shown.
+    {"a unit's name generated as 200 000 000 characters",
+     [](const auto& db) {
+         db.exec("alter table ESTADO rename to E0;"
+                 "create table ESTADO (codigo_estado INTEGER PRIMARY KEY, sigla TEXT NOT NULL,"
+                 " nome TEXT GENERATED ALWAYS AS (printf('%.*c', 200000000, 'x')) VIRTUAL,"
+                 " populacao REAL, area REAL, pib REAL);"
+                 "insert into ESTADO (codigo_estado, sigla, populacao, area, pib)"
+                 " select codigo_estado, sigla, populacao, area, pib from E0;"
+                 "drop table E0;");
+     },
+     false, "a coluna ESTADO.nome é calculada (coluna gerada), o que o programa não aceita."},
+    {"a stored name longer than the program reads",
+     [](const auto& db) { db.exec("update ESTADO set nome=printf('%.*c', 100000, 'x') where sigla='PR';"); },
+     false, "a tabela ESTADO traz um valor maior do que o programa aceita."},
+    {"a name stored as a long blob",
+     [](const auto& db) { db.exec("update PARTIDO set nome=zeroblob(100000) where codigo=13;"); }, false,
+     "a tabela PARTIDO traz um valor maior do que o programa aceita."},
+    {"a trigger on ESTADO that inserts a million rows",
+     [](const auto& db) {
+         db.exec("create table LIXO (n INTEGER);"
+                 "create trigger encher after update on ESTADO begin insert into LIXO"
+                 " with recursive c(n) as (select 1 union all select n + 1 from c where n < 1000000)"
+                 " select n from c; end;");
+     },
+     false, "o banco de dados traz o gatilho \"encher\", que o programa não usa."},
+    {"a trigger on POLITICO",
+     [](const auto& db) {
+         db.exec("create trigger t_pol before update on POLITICO begin select raise(abort, 'não'); end;");
+     },
+     false, "o gatilho \"t_pol\""},
+    {"a recursive trigger on CONSTANTE",
+     [](const auto& db) {
+         db.exec("create trigger sem_fim after insert on CONSTANTE begin insert into CONSTANTE"
+                 " values (new.chave, new.valor); end;");
+     },
+     false, "o gatilho \"sem_fim\""},
+    {"a view in CARGO's place",
+     [](const auto& db) {
+         db.exec("drop table CARGO; create view CARGO as select 1 as codigo, 'x' as nome;");
+     },
+     false, "faltam as tabelas CARGO."},
+    {"a view beside the tables", [](const auto& db) { db.exec("create view V as select * from ESTADO;"); },
+     false, "o banco de dados traz a visão \"V\", que o programa não usa."},
+    {"a party's sigla declared as a blob",
+     [](const auto& db) {
+         db.exec("alter table PARTIDO rename to P0;"
+                 "create table PARTIDO (codigo INTEGER PRIMARY KEY, sigla BLOB, nome TEXT NOT NULL);"
+                 "insert into PARTIDO select * from P0; drop table P0;");
+     },
+     false, "a coluna PARTIDO.sigla tem o tipo \"BLOB\", e o programa espera TEXT."},
+    {"a population declared as text",
+     [](const auto& db) {
+         db.exec("alter table ESTADO rename to E0;"
+                 "create table ESTADO (codigo_estado INTEGER PRIMARY KEY, sigla TEXT NOT NULL,"
+                 " nome TEXT NOT NULL, populacao TEXT, area REAL, pib REAL);"
+                 "insert into ESTADO select * from E0; drop table E0;");
+     },
+     false, "a coluna ESTADO.populacao tem o tipo \"TEXT\", e o programa espera um tipo numérico."},
+    {"a column the program reads is missing",
+     [](const auto& db) { db.exec("alter table CIDADE drop column importancia;"); }, false,
+     "falta a coluna CIDADE.importancia."},
 };
 
 // Start-up, a pick, the vote list's pick lists and Esc (the options save).
@@ -95,6 +159,53 @@ TEST(BrokenDatabase, StartUpPickListsAndLeaving) {
         }
         EXPECT_TRUE(allCaptioned(boxes));
     }
+}
+
+// A column named OPCOES: the options save deletes only its own row, not every row
+// (as a double-quoted "OPCOES" would, taken for the column).
+TEST(BrokenDatabase, AColumnNamedLikeTheOptionsKeyChangesNothingElse) {
+    testsupport::DbCopy db;
+    db.exec("alter table CONSTANTE add column OPCOES TEXT;"
+            "insert into CONSTANTE (chave, valor, OPCOES) values ('OUTRA', 'fica', 'OPCOES');");
+    platform::msgbox::Recorder boxes;
+    TfrmMapa frm(db.folder());
+    ASSERT_TRUE(frm.databaseAvailable());
+    frm.setGeometry(0, 0, 1280, 800);
+    frm.show();
+    QTest::keyClick(&frm, Qt::Key_Escape);
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(testsupport::valueSql(db.path(), "select valor from CONSTANTE where chave='OUTRA'"), "fica");
+    EXPECT_EQ(testsupport::valueSql(db.path(), "select count(*) from CONSTANTE where chave='OPCOES'"), "1");
+}
+
+// The editor's save and the figures import open connections of their own, on a file
+// that the start-up check may not have seen: a trigger there does not run, the file
+// does not grow and the work is done at once.
+TEST(BrokenDatabase, TriggersDoNotRunOnTheEditorsSaveOrTheImport) {
+    testsupport::DbCopy db;
+    editor::Grid grid{editor::headerRow()};
+    {
+        storage::Database read(db.path());
+        editor::loadGrid(read, grid);
+    }
+    db.exec("create table LIXO (n INTEGER);"
+            "create trigger encher after update on ESTADO begin insert into LIXO"
+            " with recursive c(n) as (select 1 union all select n + 1 from c where n < 1000000)"
+            " select n from c; end;"
+            "create trigger sem_fim after insert on CONSTANTE begin insert into CONSTANTE"
+            " values (new.chave, new.valor); end;");
+    const qint64 size = QFileInfo(QString::fromStdString(db.path())).size();
+    EXPECT_NO_THROW(editor::saveGrid(db.path(), grid));
+    ASSERT_TRUE(QDir(QString::fromStdString(db.folder())).mkpath("Outros"));
+    QFile csv(QString::fromStdString(db.folder()) + "/" + editor::kFiguresFile);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("SP|x|x|1000|100|10\n");
+    csv.close();
+    EXPECT_NO_THROW(editor::importFigures(db.folder()));
+    EXPECT_EQ(testsupport::valueSql(db.path(), "select count(*) from LIXO"), "0");
+    EXPECT_EQ(testsupport::valueSql(db.path(), "select count(*) from CONSTANTE"), "1");
+    EXPECT_EQ(testsupport::valueSql(db.path(), "select populacao from ESTADO where sigla='SP'"), "100.0");
+    EXPECT_EQ(QFileInfo(QString::fromStdString(db.path())).size(), size);
 }
 
 // During use, another program holds a write transaction: the pick, the editor's

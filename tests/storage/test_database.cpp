@@ -14,6 +14,8 @@
 #include <vector>
 
 using storage::Database;
+using storage::Error;
+using storage::kMaxValueBytes;
 using storage::Result;
 using testsupport::enUS;
 using testsupport::LocaleGuard;
@@ -300,8 +302,8 @@ TEST(ShippedDatabase, OpensAndAnswersTheUnitQueries) {
     Database db(copy.path());
     for (const char* sql :
          {"select * from ESTADO where codigo_estado=35",
-          "select nome,codigo from CIDADE where codigo_estado=35 and importancia=\"C\"",
-          "select sigla,nome from PARTIDO where codigo=10", "select * from CONSTANTE where chave=\"OPCOES\""})
+          "select nome,codigo from CIDADE where codigo_estado=35 and importancia='C'",
+          "select sigla,nome from PARTIDO where codigo=10", "select * from CONSTANTE where chave='OPCOES'"})
         EXPECT_NO_THROW(db.query(sql)) << sql;
 }
 
@@ -376,24 +378,45 @@ TEST_F(DatabaseTest, ARollbackAfterSQLiteRolledBackKeepsTheRealError) {
     db.commit();
 }
 
-// A SQLite built without the double-quoted string fallback: every connection of the
-// program switches it on itself, so "C" and "OPCOES" still read as text.
-extern "C" int withoutDoubleQuotedText(sqlite3* db, char**, const sqlite3_api_routines*) {
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-    return SQLITE_OK;
+// A database someone sent: nothing stored in it runs on the program's statements.
+TEST_F(DatabaseTest, NothingStoredInTheFileRunsOnTheProgramsStatements) {
+    RawSql(path()).exec("create table CONSTANTE(chave TEXT, valor TEXT, OPCOES TEXT);"
+                        "insert into CONSTANTE values('OPCOES','x','OPCOES'), ('outra','y','outra');"
+                        "create table LOG(n INTEGER);"
+                        "create trigger grow after update on CONSTANTE begin insert into LOG values(1); end;"
+                        "create trigger again after insert on LOG begin insert into LOG values(2); end;"
+                        "create view V as select * from CONSTANTE;");
+    Database db(path());
+    // A trigger does not fire.
+    db.execute("update CONSTANTE set valor='z' where chave='OPCOES'");
+    EXPECT_EQ(RawSql(path()).value("select count(*) from LOG"), "0");
+    // A view is not read.
+    EXPECT_THROW(db.query("select * from V"), Error);
+    // Double quotes name a column, never a string: with a column OPCOES the program's
+    // single-quoted statement deletes only its row.
+    EXPECT_THROW(db.query("select \"sem coluna\""), Error);
+    db.execute("delete from CONSTANTE where chave='OPCOES'");
+    EXPECT_EQ(RawSql(path()).value("select count(*) from CONSTANTE"), "1");
+    // The schema cannot be written through the connection.
+    db.execute("PRAGMA writable_schema=ON");
+    EXPECT_THROW(db.execute("update sqlite_master set sql='x' where name='LOG'"), Error);
+    EXPECT_EQ(RawSql(path()).value("select count(*) from sqlite_master where name='LOG' and sql='x'"), "0");
 }
 
-TEST_F(DatabaseTest, DoubleQuotedTextWorksWhereSQLiteLeavesItOff) {
-    RawSql(path()).exec(
-        "create table CONSTANTE(chave TEXT, valor TEXT); insert into CONSTANTE values('OPCOES','x');");
-    using Init = void (*)();
-    ASSERT_EQ(sqlite3_auto_extension(reinterpret_cast<Init>(&withoutDoubleQuotedText)), SQLITE_OK);
-    struct Cancel {
-        ~Cancel() { sqlite3_cancel_auto_extension(reinterpret_cast<Init>(&withoutDoubleQuotedText)); }
-    } cancel;
+// No value longer than the limit is read or written: refused with SQLite's own code.
+TEST_F(DatabaseTest, AValueLongerThanTheLimitIsRefused) {
+    RawSql(path()).exec("create table Big(t TEXT); insert into Big values(printf('%.*c', 70000, 'x'));");
     Database db(path());
-    EXPECT_EQ(db.query("select valor from CONSTANTE where chave=\"OPCOES\"").fieldText(0), "x");
+    try {
+        db.query("select t from Big");
+        FAIL() << "read";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.code(), SQLITE_TOOBIG) << e.what();
+    }
+    EXPECT_THROW(db.execute("insert into Big values(?)", {std::string(kMaxValueBytes + 1, 'y')}), Error);
+    EXPECT_NO_THROW(db.execute("insert into Big values(?)", {std::string(kMaxValueBytes - 100, 'y')}));
+    EXPECT_EQ(db.query("select length(t) from Big where rowid = 2").fieldText(0),
+              std::to_string(kMaxValueBytes - 100));
 }
 
 } // namespace
