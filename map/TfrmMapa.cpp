@@ -154,6 +154,7 @@ namespace {
 
 void styleLabel(QLabel* l, const char* name, QColor colour, bool bold) {
     l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText); // names from the database are shown as they are, never as markup
     l->setFont(formFont(11, bold));
     setTextColour(l, colour);
 }

@@ -6,6 +6,7 @@
 #include "map/TfrmMapa.h"
 #include "platform/widgets/FitLabel.h"
 #include "platform/widgets/ImageBox.h"
+#include "platform/widgets/PlainToolTip.h"
 #include "storage/Database.h"
 #include "storage/Numbers.h"
 #include "storage/Text.h"
@@ -32,7 +33,7 @@ bool showHolder(QLabel* title, QLabel* name, FitLabel* party, const std::string&
     title->setVisible(shown);
     party->setVisible(shown);
     party->setFittingText(storage::text::toWidget(sigla));
-    party->setToolTip(storage::text::toWidget(partyName));
+    party->setToolTip(platform::tooltip::plain(storage::text::toWidget(partyName)));
     return shown;
 }
 

@@ -10,6 +10,8 @@
 
 namespace map::unitdata {
 
+using storage::text::capped;
+
 namespace {
 
 struct Party {
@@ -81,15 +83,15 @@ Panel readUnit(storage::Database& db, int code, Figures& figures) {
     {
         const storage::Result r = queryEstado(db, c);
         figures = parseFigures(r, "populacao", "area", "pib");
-        p.estado = storage::text::utf8Decode(r.fieldText("nome")) + "-" +
-                   storage::text::utf8Decode(r.fieldText("sigla"));
+        p.estado = capped(storage::text::utf8Decode(r.fieldText("nome")), kNameChars) + "-" +
+                   capped(storage::text::utf8Decode(r.fieldText("sigla")), kSiglaChars);
     }
     std::string key;
     {
         const storage::Result r =
             db.query("select nome,codigo from CIDADE where codigo_estado=" + c + " and importancia='C'");
         if (!r.atEnd()) {
-            p.capital = storage::text::utf8Decode(r.fieldText("nome"));
+            p.capital = capped(storage::text::utf8Decode(r.fieldText("nome")), kNameChars);
             // A code too short (or NULL) to hold a city key leaves the key empty: no mayor.
             const std::string ck = units::cityKey(r.fieldText("codigo"));
             if (!ck.empty()) key = storage::numbers::keyText(ck);
@@ -97,18 +99,18 @@ Panel readUnit(storage::Database& db, int code, Figures& figures) {
     }
     const Holder governor = readHolder(
         db, "select codigo_partido,nome from POLITICO where codigo_cargo=2 and codigo_estado=" + c);
-    p.governor = governor.name;
-    p.governorParty = governor.party.sigla;
-    p.governorPartyName = governor.party.nome;
+    p.governor = capped(governor.name, kNameChars);
+    p.governorParty = capped(governor.party.sigla, kSiglaChars);
+    p.governorPartyName = capped(governor.party.nome, kPartyNameChars);
 
     // Without a capital there is no city key, and so no mayor.
     const Holder mayor = readHolder(
         db, key.empty()
                 ? std::string()
                 : "select codigo_partido,nome from POLITICO where codigo_cargo=3 and codigo_cidade=" + key);
-    p.mayor = mayor.name;
-    p.mayorParty = mayor.party.sigla;
-    p.mayorPartyName = mayor.party.nome;
+    p.mayor = capped(mayor.name, kNameChars);
+    p.mayorParty = capped(mayor.party.sigla, kSiglaChars);
+    p.mayorPartyName = capped(mayor.party.nome, kPartyNameChars);
     return p;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Reading one unit's row, capital, governor, mayor and parties for the data panel.
 
+#include <cstddef>
 #include <string>
 
 namespace storage {
@@ -17,7 +18,13 @@ struct Figures {
     double pib = 0;
 };
 
-// What the data panel shows, as program (Windows-1252) text.
+// The most characters the data panel shows of a name (unit, capital, holder), of a
+// sigla and of a party's full name (the tooltip); a longer text ends in "…".
+inline constexpr std::size_t kNameChars = 80;
+inline constexpr std::size_t kSiglaChars = 20;
+inline constexpr std::size_t kPartyNameChars = 120;
+
+// What the data panel shows, as program (Windows-1252) text, each text capped.
 struct Panel {
     std::string estado; // "nome-sigla"
     std::string capital;

@@ -108,6 +108,11 @@ std::string fromWidget(const QString& s) {
     return out;
 }
 
+std::string capped(std::string_view program, std::size_t max) {
+    if (program.size() <= max) return std::string(program);
+    return std::string(program.substr(0, max - 1)) + '\x85';
+}
+
 QString quote(const QString& s) {
     QString out = s;
     for (QChar& c : out)

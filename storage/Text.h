@@ -22,6 +22,11 @@ std::string trim(std::string_view s);
 QString toWidget(std::string_view program);
 std::string fromWidget(const QString& s);
 
+// Program text cut to at most `max` characters (max >= 1): a longer one keeps its
+// first max - 1 and ends with Windows-1252's "…", so a screen never lays out more
+// than it can show.
+std::string capped(std::string_view program, std::size_t max);
+
 // Most characters of a user's text that a message quotes.
 inline constexpr qsizetype kQuoteLimit = 60;
 // A user's text as a message quotes it: whole up to kQuoteLimit characters, otherwise

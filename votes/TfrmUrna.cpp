@@ -58,6 +58,7 @@ void setColours(QWidget* w, QColor background, QColor text = QColor()) {
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int x, int y, QColor colour) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText); // a file's name is shown as it is, never as markup
     l->setFont(urnaFont(8, true));
     setColours(l, QColor(), colour);
     l->move(x, y);

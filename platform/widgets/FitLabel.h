@@ -8,7 +8,8 @@
 
 class FitLabel : public QLabel {
 public:
-    explicit FitLabel(QWidget* parent) : QLabel(parent) {}
+    // Its text is plain text: what it shows comes from data, never markup.
+    explicit FitLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
     // Where the label stands on its form; the label goes there now.
     void setHome(QRect home);

@@ -33,6 +33,7 @@ ShowForReal::ShowForReal() : aside(g_recorder) {}
 void inform(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
     if (record({kCaption, text, icon}, nullptr)) return;
     QMessageBox box(icon, kCaption, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -44,6 +45,7 @@ bool ask(QWidget* parent, const QString& text, bool yesByDefault) {
     bool yes = false;
     if (record({kCaption, text, QMessageBox::Question}, &yes)) return yes;
     QMessageBox box(QMessageBox::Question, kCaption, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(yesByDefault ? QMessageBox::Yes : QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
@@ -52,6 +54,7 @@ bool notice(QWidget* parent, const QString& caption, const QString& text) {
     bool ok = false;
     if (record({caption, text, QMessageBox::NoIcon}, &ok)) return ok;
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Ok;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // Every message box of the program goes through here, so tests can answer them.
+// A box's text is plain text: it may quote a name from a database or a file, which
+// must never be taken for markup (a link, a picture).
 //
 // With a hook installed (tests), nothing is shown: each box is recorded and
 // answered with the queued answer (or Ok/Yes when none is queued).

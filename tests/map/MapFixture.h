@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <QTextDocument>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -137,6 +138,13 @@ inline std::vector<FlashFrame> flashOf(Screen& s, int slot, int& unitPixels) {
 }
 
 // The flash: the unit hatched in its region's colour, then hatched in white, then solid.
+// A tooltip as the user reads it: its text, whatever markup carries it.
+inline QString toolTipText(const QWidget* w) {
+    QTextDocument doc;
+    doc.setHtml(w->toolTip());
+    return doc.toPlainText();
+}
+
 inline void expectFlash(Screen& s, int slot) {
     int unit = 0;
     const std::vector<FlashFrame> shown = flashOf(s, slot, unit);

@@ -102,7 +102,7 @@ TEST(DataPanel, TextsAndVisibility) {
         EXPECT_EQ(f.lblTitPartido->isVisible(), c.partidoTitle);
         if (gov) {
             EXPECT_EQ(f.lblPartidoGov->text(), QString::fromUtf8(c.govParty));
-            EXPECT_EQ(f.lblPartidoGov->toolTip(), QString::fromUtf8(c.govPartyName));
+            EXPECT_EQ(maptest::toolTipText(f.lblPartidoGov), QString::fromUtf8(c.govPartyName));
             EXPECT_TRUE(showsWhole(f.lblPartidoGov));
         }
         if (mayor) {

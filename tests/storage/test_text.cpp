@@ -204,3 +204,22 @@ TEST(Quote, NeverSplitsACharacterBeyondTheBasicPlane) {
     const QString out = storage::text::quote(in);
     EXPECT_EQ(out, QString(58, u'a') + QChar(0x2026));
 }
+
+TEST(Capped, ATextLongerThanTheMostEndsInTheEllipsis) {
+    struct Case {
+        std::string in;
+        std::size_t max;
+        std::string out;
+    };
+    const std::vector<Case> cases = {
+        {"", 5, ""},
+        {"Acre", 4, "Acre"},
+        {"Acres", 4, "Acr\x85"}, // Windows-1252's ellipsis
+        {"S\xE3o Paulo", 2, "S\x85"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(storage::text::capped(c.in, c.max), c.out) << c.in.substr(0, 10) << " / " << c.max;
+    std::string eighty(79, 'N');
+    eighty.push_back('\x85');
+    EXPECT_EQ(storage::text::capped(std::string(5000, 'N'), 80), eighty);
+}
