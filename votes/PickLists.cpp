@@ -32,8 +32,8 @@ std::vector<std::string> parties(storage::Database& db) {
     const int sigla = r.fieldIndex("sigla");
     const int nome = r.fieldIndex("nome");
     for (; !r.atEnd(); r.next())
-        out.push_back(
-            capped(utf8Decode(r.fieldText(sigla)) + " - " + utf8Decode(trim(r.fieldText(nome))), kPartyChars));
+        out.push_back(capped(utf8Decode(r.fieldText(sigla)) + " - " + utf8Decode(trim(r.fieldText(nome))),
+                             kPartyChars));
     return out;
 }
 
