@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,15 +73,6 @@ void specialFolder(int kind, std::string& out) {
     }
 }
 
-std::string tempFolder() {
-    // The user's TMPDIR where it names a folder; otherwise (unset, or a folder that
-    // does not exist) the system's own.
-    const QString configured = qEnvironmentVariable("TMPDIR");
-    if (!configured.isEmpty() && QFileInfo(configured).isDir())
-        return QDir::cleanPath(configured).toStdString();
-    return P_tmpdir;
-}
-
 std::string withSeparator(std::string dir) {
     if (dir.empty() || dir.back() != '/') dir += '/';
     return dir;
@@ -126,7 +116,7 @@ bool dataFolderTest(const std::string& folder) {
 Folders setUp(const std::string& productName, const std::string& programFolder,
               const std::function<void(const std::string&)>& notify) {
     Folders f;
-    f.temp = withSeparator(tempFolder());
+    f.temp = tempFolder();
     std::string allUsers;
     specialFolder(9, allUsers);
     f.appData = withSeparator(allUsers) + "Narv/" + productName + "/";

@@ -18,6 +18,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/TempFolder.h"
+
 namespace platform::folders {
 
 inline constexpr const char* kProductName = "Veluma";
@@ -26,9 +28,6 @@ inline constexpr const char* kCannotSave = "Não é possivel salvar em Dados da 
 // Path of one special folder, or empty text when it cannot be resolved. The top
 // bit (128) of the kind is ignored; a kind above 9 leaves `out` untouched.
 void specialFolder(int kind, std::string& out);
-// The temporary folder: TMPDIR where it names an existing folder, otherwise the
-// system's own (/tmp).
-std::string tempFolder();
 // Appends '/' unless the value already ends with one (an empty value becomes "/").
 std::string withSeparator(std::string dir);
 // Creates the folder and every missing parent. True when it exists afterwards.
@@ -40,7 +39,7 @@ bool forceDirectories(const std::string& dir);
 bool dataFolderTest(const std::string& folder);
 
 struct Folders {
-    std::string temp;    // the system temporary folder
+    TempFolder temp;     // where the temporary files go
     std::string program; // folder of the running executable
     std::string appData; // <all users' application data>/Narv/<product>/
     std::string data;    // program folder when it passes the data-folder test, otherwise appData

@@ -1,7 +1,8 @@
 // The program's folders: special folders, the separator rule, creating folders and
-// the choice of the data folder. Runs as root in CI, where permissions do not stop
-// writes, so unwritable places are made from names that cannot be files or folders;
-// the tests that give a file to another user run only as root.
+// the choice of the data folder (the temporary folder: test_temp_folder.cpp). Runs
+// as root in CI, where permissions do not stop writes, so unwritable places are made
+// from names that cannot be files or folders; the tests that give a file to another
+// user run only as root.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -104,25 +105,6 @@ TEST(SpecialFolder, TemplatesComeFromTheXdgUserFolders) {
     ASSERT_TRUE(QDir().mkpath(modelos));
     platform::folders::specialFolder(7, out);
     EXPECT_EQ(out, modelos.toStdString());
-}
-
-TEST(TempFolder, TmpdirWhereItExistsOtherwiseTheSystemsOwn) {
-    QTemporaryDir mine;
-    const struct {
-        const char* what;
-        QByteArray tmpdir;
-        std::string folder;
-    } cases[] = {
-        {"an existing folder", mine.path().toLocal8Bit(), mine.path().toStdString()},
-        {"the same with a trailing slash", mine.path().toLocal8Bit() + "/", mine.path().toStdString()},
-        {"a folder that does not exist", "/nonexistent/veluma-tmp", "/tmp"},
-        {"empty", "", "/tmp"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EnvGuard tmpdir("TMPDIR", c.tmpdir);
-        EXPECT_EQ(platform::folders::tempFolder(), c.folder);
-    }
 }
 
 TEST(SeparatorRule, AppendsOnlyWhenMissing) {
