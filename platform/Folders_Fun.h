@@ -18,6 +18,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/TempFolder.h"
+
 namespace platform::folders {
 
 inline constexpr const char* kProductName = "Veluma";
@@ -26,26 +28,27 @@ inline constexpr const char* kCannotSave = "Não é possivel salvar em Dados da 
 // Path of one special folder, or empty text when it cannot be resolved. The top
 // bit (128) of the kind is ignored; a kind above 9 leaves `out` untouched.
 void specialFolder(int kind, std::string& out);
-// The temporary folder: TMPDIR where it names an existing folder, otherwise the
-// system's own (/tmp).
-std::string tempFolder();
 // Appends '/' unless the value already ends with one (an empty value becomes "/").
 std::string withSeparator(std::string dir);
 // Creates the folder and every missing parent. True when it exists afterwards.
 bool forceDirectories(const std::string& dir);
-// Creates (or empties) "x.dat" in the folder and writes one byte. True on success.
+// The data-folder test: true when the folder belongs to the user, neither its group
+// nor others may write to it, and a new file "x.dat" can be made in it and take one
+// byte. The file is made only where nothing stands under its name (an old test file
+// of the user's own is removed first) and is removed again.
 bool dataFolderTest(const std::string& folder);
 
 struct Folders {
-    std::string temp;    // the system temporary folder
+    TempFolder temp;     // where the temporary files go
     std::string program; // folder of the running executable
     std::string appData; // <all users' application data>/Narv/<product>/
-    std::string data;    // program folder when writable, otherwise appData
+    std::string data;    // program folder when it passes the data-folder test, otherwise appData
     std::string dbPath;  // data + "veluma.db"
 };
 
-// Fills every folder value. `programFolder` is the executable's folder; `notify`
-// receives the message when the application-data folder cannot be created.
+// Fills every folder value. `programFolder` is the executable's folder. The
+// application-data folder is made only when it is the data folder; `notify`
+// receives the message when it cannot be.
 Folders setUp(const std::string& productName, const std::string& programFolder,
               const std::function<void(const std::string&)>& notify);
 

@@ -95,7 +95,7 @@ const QImage& TfrmInfo::canvas() const {
 void TfrmInfo::lblVelumaClick() {
     // The page "Fontes dos dados", written by the program with the age of the data in use.
     platform::folders::Folders f = platform::folders::current();
-    if (f.temp.empty()) f.temp = platform::folders::withSeparator(platform::folders::tempFolder());
+    if (f.temp.path.empty()) f.temp = platform::folders::tempFolder();
     reports::DataState state;
     state.database = !f.dbPath.empty() && QFile::exists(QString::fromStdString(f.dbPath));
     if (state.database)

@@ -8,8 +8,8 @@
 #include <QPlainTextEdit>
 #include <QUrl>
 
-#include "platform/Folders_Fun.h"
 #include "platform/Shell.h"
+#include "platform/TempFolder.h"
 #include "platform/widgets/BusyPointer.h"
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/Printer.h"
@@ -66,12 +66,17 @@ void TfrmUrna::cmdImprimirClick() {
 
     platform::printer::Outcome outcome;
     QString pdf;
+    std::string tempProblem; // why the temporary folder was not used
     {
         const BusyPointer busy;
         outcome = platform::printer::printOnDefault(title, draw);
-        if (outcome != platform::printer::Outcome::Printed)
-            pdf = platform::printer::printToNewPdf(QString::fromStdString(platform::folders::tempFolder()),
-                                                   QStringLiteral("Veluma_Lista"), title, draw);
+        if (outcome != platform::printer::Outcome::Printed) {
+            const platform::folders::TempFolder temp = platform::folders::tempFolder();
+            tempProblem = platform::folders::readyForWriting(temp);
+            if (tempProblem.empty())
+                pdf = platform::printer::printToNewPdf(QDir::cleanPath(QString::fromStdString(temp.path)),
+                                                       QStringLiteral("Veluma_Lista"), title, draw);
+        }
         txtTexto->clear();
     }
     if (outcome == platform::printer::Outcome::Printed) return;
@@ -79,8 +84,10 @@ void TfrmUrna::cmdImprimirClick() {
     QString text =
         QString::fromUtf8(outcome == platform::printer::Outcome::NoPrinter ? kNoPrinter : kPrintFailed);
     text += QLatin1Char('\n');
-    text += pdf.isEmpty() ? QString::fromUtf8(kNoPdf)
-                          : QString::fromUtf8(kAsPdf).arg(QDir::toNativeSeparators(pdf));
+    if (!pdf.isEmpty())
+        text += QString::fromUtf8(kAsPdf).arg(QDir::toNativeSeparators(pdf));
+    else
+        text += QString::fromUtf8(tempProblem.empty() ? kNoPdf : tempProblem.c_str());
     platform::msgbox::inform(this, text, QMessageBox::Warning);
     if (!pdf.isEmpty()) platform::shell::open(QUrl::fromLocalFile(pdf));
 }

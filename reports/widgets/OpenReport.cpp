@@ -9,21 +9,22 @@
 
 namespace reports {
 
-void writeAndOpen(QWidget* owner, const ListReport& report, const std::string& tempFolder) {
+void writeAndOpen(QWidget* owner, const ListReport& report, const platform::folders::TempFolder& temp) {
     BusyPointer busy;
-    writeAndOpenPage(owner, report.fileName, document(report, reportDate(QDate::currentDate())), tempFolder);
+    writeAndOpenPage(owner, report.fileName, document(report, reportDate(QDate::currentDate())), temp);
 }
 
 void writeAndOpenPage(QWidget* owner, const std::string& fileName, const std::string& bytes,
-                      const std::string& tempFolder) {
-    bool written = false;
+                      const platform::folders::TempFolder& temp) {
+    std::string problem;
     {
         BusyPointer busy;
-        written = writeReplacing(tempFolder, fileName, bytes);
-        if (written)
-            platform::shell::open(QUrl::fromLocalFile(QString::fromStdString(tempFolder + fileName)));
+        problem = writeToTemp(temp, fileName, bytes);
+        if (problem.empty())
+            platform::shell::open(QUrl::fromLocalFile(QString::fromStdString(temp.path + fileName)));
     }
-    if (!written) platform::msgbox::inform(owner, QString::fromUtf8(kCannotWrite), QMessageBox::Warning);
+    if (!problem.empty())
+        platform::msgbox::inform(owner, QString::fromUtf8(problem.c_str()), QMessageBox::Warning);
 }
 
 } // namespace reports

@@ -28,7 +28,7 @@ public:
         db = std::make_unique<storage::Database>(copy.path());
         folders.program = folders.data = copy.folder();
         folders.dbPath = copy.path();
-        folders.temp = temp.path().toStdString() + "/";
+        folders.temp = {temp.path().toStdString() + "/", false};
         frm = std::make_unique<TfrmEditar>(*db, folders);
         frm->show();
         (void)QTest::qWaitForWindowExposed(frm.get());

@@ -2,9 +2,14 @@
 // a click as a person would: each box shows once and in Portuguese.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "tests/editor/EditorFixture.h"
 #include "tests/editor/EditorScreen.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/SharedTemp.h"
 
 using editortest::EditorScreen;
 using editortest::kRowSP;
@@ -111,6 +116,34 @@ TEST(EditorDialogs, ARefusalQuotingAPastedTextFitsOnA768PixelScreen) {
         EXPECT_LE(size.width(), 1366);
         EXPECT_EQ(snapshot(e.copy.path()), before);
     }
+}
+
+// The list's message about a temporary folder it cannot use, in its real box: once, with OK.
+TEST(EditorDialogs, AnUnusableTemporaryFolderIsToldOnce) {
+    testsupport::LocaleGuard locale(testsupport::ptBR());
+    testsupport::SharedTemp tmp;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.path(), tmp.ownFolder()));
+    EditorScreen e;
+    e.folders.temp = platform::folders::tempFolder();
+    TfrmEditar frm(*e.db, e.folders);
+    frm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
+    platform::msgbox::ShowForReal real;
+    ModalAnswerer answers;
+    answers.press(QStringLiteral("OK"));
+    QTest::mouseClick(frm.cmdImprimir, Qt::LeftButton);
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Veluma"));
+    EXPECT_EQ(answers.seen()[0].text, QStringLiteral("Não foi possível imprimir em arquivo em html.\n"
+                                                     "A pasta temporária \"") +
+                                          tmp.ownFolder() +
+                                          QStringLiteral("\" não pôde ser usada: no lugar dela há um link "
+                                                         "simbólico."));
+    EXPECT_EQ(answers.seen()[0].buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_TRUE(e.shell.urls().empty());
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    EXPECT_TRUE(frm.isVisible());
 }
 
 } // namespace

@@ -2,13 +2,16 @@
 // modified flag, leaving with and without the question, saving and the report.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QScreen>
 #include <cmath>
 
 #include "tests/editor/EditorFixture.h"
 #include "tests/editor/EditorScreen.h"
+#include "tests/support/SharedTemp.h"
 
 using editortest::EditorScreen;
 using editortest::kRowPB;
@@ -454,13 +457,56 @@ TEST(EditorReport, ListsTheGridAsItStandsAndOpensTheFile) {
 TEST(EditorReport, AFolderThatCannotTakeTheFileGivesTheMessage) {
     testsupport::LocaleGuard locale(testsupport::ptBR());
     EditorScreen other;
-    other.folders.temp = other.temp.path().toStdString() + "/missing/";
+    other.folders.temp.path = other.temp.path().toStdString() + "/missing/";
     TfrmEditar frm(*other.db, other.folders);
     QTest::mouseClick(frm.cmdImprimir, Qt::LeftButton);
     ASSERT_EQ(other.boxes.shown().size(), 1u);
     EXPECT_EQ(other.boxes.shown()[0].text, "Não foi possível imprimir em arquivo em html.");
     EXPECT_EQ(other.boxes.shown()[0].caption, "Veluma");
     EXPECT_TRUE(other.shell.urls().empty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// On a computer with the shared /tmp and no runtime folder, the list goes to the
+// user's own folder in it, made for the user alone.
+TEST(EditorReport, WithTheSharedTemporaryFolderTheListGoesToTheUsersOwnFolder) {
+    testsupport::LocaleGuard locale(testsupport::ptBR());
+    EditorScreen other; // its own folders lie outside the shared one
+    testsupport::SharedTemp tmp;
+    other.folders.temp = platform::folders::tempFolder();
+    TfrmEditar frm(*other.db, other.folders);
+    QTest::mouseClick(frm.cmdImprimir, Qt::LeftButton);
+    const QString path = tmp.ownFolder() + QStringLiteral("/Dados_Veluma.html");
+    EXPECT_EQ(other.shell.urls(), QList<QUrl>{QUrl::fromLocalFile(path)});
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_EQ(QFileInfo(tmp.ownFolder()).permissions(), QFile::ReadOwner | QFile::WriteOwner |
+                                                            QFile::ExeOwner | QFile::ReadUser |
+                                                            QFile::WriteUser | QFile::ExeUser);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QFileInfo(tmp.ownFolder()).fileName()});
+    EXPECT_TRUE(other.boxes.shown().empty());
+}
+
+// A folder under the user's folder's name that others may write to is not used:
+// the message says so and nothing is written or opened.
+TEST(EditorReport, AnOwnFolderOpenToOthersGivesTheMessageAndWritesNothing) {
+    testsupport::LocaleGuard locale(testsupport::ptBR());
+    testsupport::SharedTemp tmp;
+    ASSERT_TRUE(QDir().mkdir(tmp.ownFolder()));
+    ASSERT_TRUE(QFile::setPermissions(tmp.ownFolder(), QFile::Permissions(0x7777)));
+    EditorScreen other;
+    other.folders.temp = platform::folders::tempFolder();
+    TfrmEditar frm(*other.db, other.folders);
+    QTest::mouseClick(frm.cmdImprimir, Qt::LeftButton);
+    ASSERT_EQ(other.boxes.shown().size(), 1u);
+    EXPECT_EQ(other.boxes.shown()[0].text, QStringLiteral("Não foi possível imprimir em arquivo em html.\n"
+                                                          "A pasta temporária \"") +
+                                               tmp.ownFolder() +
+                                               QStringLiteral("\" não pôde ser usada: outros usuários têm "
+                                                              "acesso a ela."));
+    EXPECT_EQ(other.boxes.shown()[0].caption, "Veluma");
+    EXPECT_TRUE(other.shell.urls().empty());
+    EXPECT_TRUE(QDir(tmp.ownFolder()).isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

@@ -10,7 +10,8 @@
 #   - second start: the user's edited database is read and left as it is;
 #   - without the pristine database: the missing-database message and partial mode,
 #     and nothing is created;
-#   - a program folder that takes the test file is the data folder, and gets the copy.
+#   - a program folder of the user's own that takes the test file is the data folder,
+#     and gets the copy; neither the test file nor an application-data folder is left.
 set -euo pipefail
 build=$1 makedb=$2 sql=$3 file_list=$4
 
@@ -106,4 +107,6 @@ populationThousands=203081"
 [ "$out" = "$expected" ] || fail "start from a writable program folder printed:
 $out"
 cmp -s "$prefix/bin/veluma.db" "$pristine" || fail "the program folder's database is not the pristine copy"
+[ ! -e "$prefix/bin/x.dat" ] || fail "the test file was left in the program folder"
+[ ! -e "$tmp/home3/.local/share/Narv" ] || fail "an application-data folder was made: $(find "$tmp/home3/.local/share/Narv")"
 echo "installed copy: all checks passed"

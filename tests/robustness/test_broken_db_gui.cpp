@@ -302,8 +302,9 @@ TEST(BrokenDatabase, FullDisk) {
     testsupport::DbCopy source;
     QTemporaryDir full;
     const QByteArray bytes = bytesOf(source.path());
-    // Room for the database and the program's one-byte test file, not for a journal.
-    const std::string size = "size=" + std::to_string((bytes.size() + 4095) / 4096 * 4096 + 8192);
+    // Room for the database and the program's one-byte test file, not for a journal;
+    // the user's alone, as a data folder must be (a new tmpfs is open to all).
+    const std::string size = "mode=0700,size=" + std::to_string((bytes.size() + 4095) / 4096 * 4096 + 8192);
     if (mount("tmpfs", full.path().toUtf8().constData(), "tmpfs", 0, size.c_str()) != 0)
         GTEST_SKIP() << "cannot mount a tmpfs here";
     struct Unmount {

@@ -20,6 +20,7 @@
 #include "platform/widgets/ImageButton.h"
 #include "platform/widgets/MessageBox.h"
 #include "screens/TfrmInfo.h"
+#include "tests/support/SharedTemp.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -395,6 +396,22 @@ TEST(InfoFromMap, TheLinkOpensTheSourcesPageWithTheAgeOfTheData) {
         EXPECT_TRUE(m.boxes.shown().empty());
         m.frm->frmInfo->hide();
     }
+}
+
+// On a computer with the shared /tmp and no runtime folder, the page goes to the
+// user's own folder in it.
+TEST(InfoFromMap, WithTheSharedTemporaryFolderThePageGoesToTheUsersOwnFolder) {
+    testsupport::SharedTemp tmp;
+    MapWithInfo m;
+    platform::shell::Interceptor shell;
+    m.frm->frmInfo->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m.frm->frmInfo));
+    QTest::mouseClick(m.frm->frmInfo->lblVeluma, Qt::LeftButton, {}, {30, 10});
+    const QString page = tmp.ownFolder() + QStringLiteral("/Fontes_Veluma.html");
+    EXPECT_EQ(shell.urls(), QList<QUrl>{QUrl::fromLocalFile(page)});
+    EXPECT_NE(fileText(page).find("<title>Fontes dos dados</title>"), std::string::npos);
+    EXPECT_TRUE(m.boxes.shown().empty());
+    m.frm->frmInfo->hide();
 }
 
 TEST(InfoFromMap, F1AndTheMenuButtonOpenIt) {

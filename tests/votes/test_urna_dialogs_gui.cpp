@@ -7,10 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "platform/Shell.h"
 #include "platform/widgets/Printer.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/SharedTemp.h"
 #include "tests/votes/UrnaFixture.h"
 
 using testsupport::ModalAnswerer;
@@ -150,6 +152,29 @@ TEST(UrnaDialogs, CtrlPWithoutAPrinterSaysSoOnceAndOpensOnePdf) {
     qputenv("TMPDIR", oldTmp);
     EXPECT_EQ(shell.urls().size(), 1);
     EXPECT_EQ(QDir(temp.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 1);
+}
+
+// Without a printer and with a temporary folder it cannot use: one box says both.
+TEST(UrnaDialogs, CtrlPWithAnUnusableTemporaryFolderSaysSoOnce) {
+    Screen s;
+    savedListWithAnEntry(s, "lista.txt");
+    testsupport::SharedTemp tmp;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.path(), tmp.ownFolder()));
+    platform::printer::Redirect printer(elsewhere.filePath(QStringLiteral("unused.pdf")),
+                                        platform::printer::Redirect::Mode::NoPrinter);
+    platform::shell::Interceptor shell;
+    {
+        RealDialogs real;
+        real.answers.press(QStringLiteral("OK"));
+        s.key(Qt::Key_P, Qt::ControlModifier);
+        ASSERT_EQ(real.answers.seen().size(), 1) << titles(real.answers).join(" | ").toStdString();
+        EXPECT_EQ(real.answers.seen()[0].text,
+                  QStringLiteral("Não há impressora instalada.\nA pasta temporária \"") + tmp.ownFolder() +
+                      QStringLiteral("\" não pôde ser usada: no lugar dela há um link simbólico."));
+    }
+    EXPECT_TRUE(shell.urls().empty());
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
 }
 
 TEST(UrnaDialogs, EnterAtTheSaveQuestionSavesTheList) {

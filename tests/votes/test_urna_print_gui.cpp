@@ -12,6 +12,7 @@
 
 #include "platform/Shell.h"
 #include "platform/widgets/Printer.h"
+#include "tests/support/SharedTemp.h"
 #include "tests/votes/UrnaFixture.h"
 
 using urnatest::putBytes;
@@ -308,6 +309,43 @@ TEST_F(Printing, WithoutAPrinterOrWhenTheJobFailsTheListOpensAsAPdf) {
         EXPECT_NE(find(pages[0], QStringLiteral("Governador")), nullptr);
         EXPECT_TRUE(s.frm->txtTexto->toPlainText().isEmpty());
     }
+}
+
+// On a computer with the shared /tmp and no runtime folder, the PDF goes to the
+// user's own folder in it.
+TEST_F(Printing, WithTheSharedTemporaryFolderThePdfGoesToTheUsersOwnFolder) {
+    testsupport::SharedTemp tmp;
+    platform::printer::Redirect printer(pdf(), platform::printer::Redirect::Mode::NoPrinter);
+    platform::shell::Interceptor shell;
+    s.boxes.clear();
+    s.click(s.frm->cmdImprimir);
+    ASSERT_EQ(shell.urls().size(), 1);
+    const QString file = shell.urls()[0].toLocalFile();
+    EXPECT_EQ(QFileInfo(file).absolutePath(), tmp.ownFolder());
+    EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QStringLiteral("Veluma_Lista_"))) << file.toStdString();
+    ASSERT_EQ(s.boxes.shown().size(), 1u);
+    EXPECT_TRUE(s.boxes.shown()[0].text.contains(file));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QFileInfo(tmp.ownFolder()).fileName()});
+}
+
+// A link under the user's folder's name: no PDF, and the message says why.
+TEST_F(Printing, ALinkInPlaceOfTheUsersFolderIsNotUsedForThePdf) {
+    testsupport::SharedTemp tmp;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::link(elsewhere.path(), tmp.ownFolder()));
+    platform::printer::Redirect printer(pdf(), platform::printer::Redirect::Mode::NoPrinter);
+    platform::shell::Interceptor shell;
+    s.boxes.clear();
+    s.click(s.frm->cmdImprimir);
+    ASSERT_EQ(s.boxes.shown().size(), 1u);
+    EXPECT_EQ(s.boxes.shown()[0].text,
+              QStringLiteral("Não há impressora instalada.\nA pasta temporária \"") + tmp.ownFolder() +
+                  QStringLiteral("\" não pôde ser usada: no lugar dela há um link simbólico."));
+    EXPECT_EQ(s.boxes.shown()[0].caption, QStringLiteral("Veluma"));
+    EXPECT_TRUE(shell.urls().empty());
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace
