@@ -5,49 +5,16 @@
 #include <string>
 #include <system_error>
 
+#include "storage/Numbers.h"
 #include "storage/Text.h"
 
 namespace editor {
 
-namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-std::size_t skipDigits(std::string_view s, std::size_t& i) {
-    const std::size_t from = i;
-    while (i < s.size() && isDigit(s[i]))
-        ++i;
-    return i - from;
-}
-
-} // namespace
-
 std::optional<storage::Param> decimalParam(std::string_view text) {
-    const std::string t = storage::text::trim(text);
-    const std::string_view s = t;
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    std::size_t digits = skipDigits(s, i);
-    bool real = false;
-    if (i < s.size() && s[i] == '.') {
-        real = true;
-        ++i;
-        digits += skipDigits(s, i);
-    }
-    if (digits == 0) return std::nullopt;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        real = true;
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-        if (skipDigits(s, i) == 0) return std::nullopt;
-    }
-    if (i != s.size()) return std::nullopt;
-
-    // from_chars takes a '-' but no '+'.
-    const std::string_view n = s.front() == '+' ? s.substr(1) : s;
-    if (!real) {
+    const std::optional<storage::numbers::Written> w = storage::numbers::readDecimal(text, ".");
+    if (!w) return std::nullopt;
+    const std::string_view n = w->cForm;
+    if (w->whole) {
         std::int64_t v = 0;
         const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), v);
         if (ec == std::errc() && end == n.data() + n.size()) return storage::Param(v);

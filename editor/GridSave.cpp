@@ -4,6 +4,7 @@
 #include "editor/PartyLookup.h"
 
 #include <QLocale>
+#include <array>
 
 #include "storage/Database.h"
 #include "storage/LastUpdate.h"
@@ -119,18 +120,26 @@ long long holderParty(storage::Database& db, const Grid& g, std::size_t row, con
                     " Nada foi salvo.");
 }
 
-void saveHolder(storage::Database& db, const Grid& g, std::size_t row, int keyColumn, int nameColumn,
-                int partyColumn, const char* office) {
-    const std::int64_t key = holderKey(g, row, keyColumn, office);
-    const std::string name = storage::text::utf8Encode(without(g[row][nameColumn], '"'));
-    const std::string sigla = without(g[row][partyColumn], '"');
-    const long long party = holderParty(db, g, row, sigla, office);
-    if (party < 0 || party > kMaxCode)
-        throw SaveError("O código " + std::to_string(party) + " do partido \"" + typed(sigla) + "\" do " +
-                        office + " de " + shown(unitName(g, row)) +
-                        " está fora do intervalo de 0 a 32767. Nada foi salvo.");
-    db.execute("update POLITICO set nome=?, codigo_partido=? where codigo=?",
-               {name, static_cast<std::int64_t>(party), key});
+// An office holder's cells, read and checked.
+Holder holderOf(const Grid& g, std::size_t row, int keyColumn, int nameColumn, int partyColumn,
+                const char* office) {
+    return {holderKey(g, row, keyColumn, office), storage::text::utf8Encode(without(g[row][nameColumn], '"')),
+            without(g[row][partyColumn], '"'), office};
+}
+
+// The party codes of both holders of a row, looked up on the save's connection.
+std::array<std::int64_t, 2> partiesOf(storage::Database& db, const Grid& g, const ParsedRow& r) {
+    std::array<std::int64_t, 2> codes{};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Holder& h = i == 0 ? r.governor : r.mayor;
+        const long long party = holderParty(db, g, r.row, h.sigla, h.office);
+        if (party < 0 || party > kMaxCode)
+            throw SaveError("O código " + std::to_string(party) + " do partido \"" + typed(h.sigla) +
+                            "\" do " + h.office + " de " + shown(unitName(g, r.row)) +
+                            " está fora do intervalo de 0 a 32767. Nada foi salvo.");
+        codes[i] = party;
+    }
+    return codes;
 }
 
 } // namespace
@@ -139,21 +148,33 @@ long long BuscarCodigoPartido(storage::Database& db, const std::string& sigla) {
     return partyCode(db, sigla).value_or(0);
 }
 
-void saveRow(storage::Database& db, const Grid& g, std::size_t row) {
-    const storage::Param pibValue = pib(g, row);
-    const storage::Param people = population(g, row);
-    const storage::Param area = figure(g, row, kArea, "Área");
-    db.execute("update ESTADO set pib=?, populacao=?, area=? where sigla=?",
-               {pibValue, people, area, g[row][kSigla]});
-    saveHolder(db, g, row, kChaveGovernador, kGovernador, kPartidoGovernador, "governador");
-    saveHolder(db, g, row, kChavePrefeito, kPrefeito, kPartidoPrefeito, "prefeito");
+std::vector<ParsedRow> parseGrid(const Grid& g) {
+    std::vector<ParsedRow> rows;
+    for (std::size_t row = 1; row < g.size(); ++row)
+        rows.push_back({row, pib(g, row), population(g, row), figure(g, row, kArea, "Área"), g[row][kSigla],
+                        holderOf(g, row, kChaveGovernador, kGovernador, kPartidoGovernador, "governador"),
+                        holderOf(g, row, kChavePrefeito, kPrefeito, kPartidoPrefeito, "prefeito")});
+    return rows;
 }
 
 void saveGrid(const std::string& dbPath, const Grid& grid) {
+    // Every cell is read and checked before the database is touched.
+    const std::vector<ParsedRow> rows = parseGrid(grid);
     storage::Database db(dbPath);
     storage::Transaction t(db);
-    for (std::size_t row = 1; row < grid.size(); ++row)
-        saveRow(db, grid, row);
+    // Every party is looked up before anything is written.
+    std::vector<std::array<std::int64_t, 2>> parties;
+    for (const ParsedRow& r : rows)
+        parties.push_back(partiesOf(db, grid, r));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ParsedRow& r = rows[i];
+        db.execute("update ESTADO set pib=?, populacao=?, area=? where sigla=?",
+                   {r.pib, r.population, r.area, r.sigla});
+        db.execute("update POLITICO set nome=?, codigo_partido=? where codigo=?",
+                   {r.governor.name, parties[i][0], r.governor.key});
+        db.execute("update POLITICO set nome=?, codigo_partido=? where codigo=?",
+                   {r.mayor.name, parties[i][1], r.mayor.key});
+    }
     storage::lastupdate::record(db, QDateTime::currentDateTime());
     t.commit();
 }

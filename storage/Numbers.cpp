@@ -36,48 +36,52 @@ std::size_t skipDigits(std::string_view s, std::size_t& i) {
     return i - from;
 }
 
-// Rewrites `s` (already trimmed) in the C form from_chars reads, or gives false
-// when it is not a number of the accepted form.
-bool toCForm(std::string_view s, const std::string& sep, std::string& out) {
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    std::size_t digits = skipDigits(s, i);
-    std::size_t fracAt = std::string_view::npos;
-    if (!sep.empty() && s.substr(i, sep.size()) == sep) {
-        fracAt = i;
-        i += sep.size();
-        digits += skipDigits(s, i);
-    }
-    if (digits == 0) return false;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-        if (skipDigits(s, i) == 0) return false;
-    }
-    if (i != s.size()) return false;
-
-    // from_chars takes neither a leading '+' nor a locale separator.
-    const std::size_t start = s.front() == '+' ? 1 : 0;
-    if (fracAt == std::string_view::npos) {
-        out.assign(s.substr(start));
-    } else {
-        out.assign(s.substr(start, fracAt - start));
-        out.push_back('.');
-        out.append(s.substr(fracAt + sep.size()));
-    }
-    return true;
-}
-
 [[noreturn]] void fail(std::string_view programText, const char* what) {
     throw ParseError("'" + std::string(programText) + "' is not a valid " + what + " value");
 }
 
 } // namespace
 
+std::optional<Written> readDecimal(std::string_view text, std::string_view separator) {
+    const std::string trimmed = storage::text::trim(text);
+    const std::string_view s = trimmed;
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t digits = skipDigits(s, i);
+    std::size_t fracAt = std::string_view::npos;
+    if (!separator.empty() && s.substr(i, separator.size()) == separator) {
+        fracAt = i;
+        i += separator.size();
+        digits += skipDigits(s, i);
+    }
+    if (digits == 0) return std::nullopt;
+    bool exponent = false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        exponent = true;
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (skipDigits(s, i) == 0) return std::nullopt;
+    }
+    if (i != s.size()) return std::nullopt;
+
+    // from_chars takes neither a leading '+' nor a locale separator.
+    Written w;
+    w.whole = fracAt == std::string_view::npos && !exponent;
+    const std::size_t start = s.front() == '+' ? 1 : 0;
+    if (fracAt == std::string_view::npos) {
+        w.cForm.assign(s.substr(start));
+    } else {
+        w.cForm.assign(s.substr(start, fracAt - start));
+        w.cForm.push_back('.');
+        w.cForm.append(s.substr(fracAt + separator.size()));
+    }
+    return w;
+}
+
 double parse(std::string_view programText) {
-    const std::string trimmed = storage::text::trim(programText);
-    std::string c;
-    if (!toCForm(trimmed, decimalSeparator(), c)) fail(programText, "floating point");
+    const std::optional<Written> w = readDecimal(programText, decimalSeparator());
+    if (!w) fail(programText, "floating point");
+    const std::string& c = w->cForm;
     double v = 0;
     const auto [end, ec] = std::from_chars(c.data(), c.data() + c.size(), v);
     if (ec != std::errc() || end != c.data() + c.size()) fail(programText, "floating point");

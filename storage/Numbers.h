@@ -3,6 +3,7 @@
 // default was set, which tests do to pin it).
 
 #include <QString>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +14,17 @@ class ParseError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A decimal number as the user wrote it: `cForm` is what from_chars reads (no '+',
+// '.' as the separator); `whole` when it was written without separator or exponent.
+struct Written {
+    std::string cForm;
+    bool whole = false;
+};
+// The one reader of decimal numbers: [+|-] digits [separator digits] [(e|E) [+|-] digits],
+// at least one digit, surrounding codes 0 to 32 ignored, no grouping; nothing when
+// `text` is not such a number.
+std::optional<Written> readDecimal(std::string_view text, std::string_view separator);
 
 // Parses a decimal number written with the locale's decimal separator (no grouping):
 // [+|-] digits [separator digits] [(e|E) [+|-] digits], surrounding codes 0 to 32 ignored.

@@ -13,6 +13,7 @@
 #include "storage/Numbers.h"
 #include "storage/Text.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/RawSql.h"
 #include "tests/support/TestSupport.h"
 
 using namespace editor;
@@ -32,6 +33,11 @@ Grid load(const std::string& path) {
 // Program text from UTF-8 literals of this file.
 std::string program(const char* utf8) {
     return storage::text::fromWidget(QString::fromUtf8(utf8));
+}
+
+// The unit of a grid row, as a message names it (UTF-8).
+std::string shown(const Grid& g, std::size_t row) {
+    return storage::text::toWidget(unitName(g, row)).toStdString();
 }
 
 std::string raw(const testsupport::DbCopy& copy, const std::string& sql) {
@@ -352,6 +358,22 @@ TEST(GridSave, ALockHeldByAnotherConnectionFailsCleanlyAndStoresNothing) {
     // The lock gone, the same grid saves.
     EXPECT_EQ(saveError(copy.path(), g), "");
     EXPECT_EQ(raw(copy, "select printf('%.15g', populacao) from ESTADO where sigla='SP'"), "1");
+}
+
+// Every cell is checked before the database is touched: with the database locked by
+// another program, a bad cell in the last row is what the save reports, so no
+// statement ran before it was found.
+TEST(GridSave, EveryCellIsCheckedBeforeTheDatabaseIsTouched) {
+    testsupport::LocaleGuard locale(testsupport::ptBR());
+    testsupport::DbCopy copy;
+    Grid g = load(copy.path());
+    g[1][kPopulacao] = "777";
+    g[27][kArea] = "muita";
+    testsupport::RawSql other(copy.path());
+    other.exec("begin exclusive; update CONSTANTE set valor=valor");
+    EXPECT_EQ(saveError(copy.path(), g),
+              "O valor \"muita\" da coluna Área de " + shown(g, 27) + " não é um número. Nada foi salvo.");
+    other.exec("rollback");
 }
 
 TEST(GridSave, AnOpenReadingHandleDoesNotBlockTheSaveAndTwoSavesFollowEachOther) {
