@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "platform/RegularFile.h"
 #include "storage/Text.h"
 
 namespace votes::listfile {
@@ -62,14 +63,17 @@ Decoded decode(std::string_view text) {
 }
 
 Decoded read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    // One byte past the limit tells a longer file.
-    const QByteArray bytes = file.read(static_cast<qint64>(kReadLimit) + 1);
-    const bool longer = bytes.size() > static_cast<qsizetype>(kReadLimit);
-    Decoded d = decode(
-        std::string_view(bytes.constData(), longer ? kReadLimit : static_cast<std::size_t>(bytes.size())));
-    d.cut = d.cut || longer;
+    namespace rf = platform::regularfile;
+    const rf::Result file = rf::read(path, kReadLimit);
+    Decoded d;
+    if (file.status == rf::Status::NotRegular) {
+        d.status = Status::NotRegular;
+    } else if (file.status != rf::Status::Read) {
+        d.status = Status::Unreadable;
+    } else {
+        d = decode(file.bytes);
+        d.cut = d.cut || file.longer;
+    }
     return d;
 }
 

@@ -36,9 +36,17 @@ bool isEmpty(const Entry& e);
 // The list text: the records of the non-empty entries, in order.
 std::string encode(const std::vector<Entry>& rows);
 
+// What reading a file gave.
+enum class Status {
+    List,       // the entries (the first kMaxEntries where `cut`)
+    NotRegular, // a folder, pipe, device or socket: not read, since reading could wait or never end
+    Unreadable, // no such file, or it could not be read: no entries
+};
+
 struct Decoded {
     std::vector<Entry> entries;
     bool cut = false; // the text held more than kMaxEntries entries; only the first ones are here
+    Status status = Status::List;
 };
 
 // Cuts the text into records; each field is trimmed (codes 0 to 32 at both ends).
@@ -46,8 +54,8 @@ struct Decoded {
 // make one more entry whose missing fields are empty.
 Decoded decode(std::string_view text);
 
-// Reads up to kReadLimit bytes of the file (a longer file comes back cut). A file
-// that cannot be read gives an empty list.
+// Reads up to kReadLimit bytes of the file (a longer file comes back cut), a
+// regular file only: anything else is opened without waiting and left unread.
 Decoded read(const QString& path);
 
 // Writes the list to `path` through a temporary file that replaces the old one

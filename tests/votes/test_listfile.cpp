@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "votes/Entry.h"
@@ -156,8 +157,29 @@ TEST(ListFile, ReadingStopsAtThe74thEntryAndSaysSo) {
 
 TEST(ListFile, AFileThatCannotBeReadGivesAnEmptyList) {
     QTemporaryDir dir;
-    for (const QString& path : {dir.filePath(QStringLiteral("nao_existe.txt")), dir.path()}) {
+    // /proc/self/mem is a regular file whose reading fails, even for root.
+    for (const QString& path :
+         {dir.filePath(QStringLiteral("nao_existe.txt")), QStringLiteral("/proc/self/mem")}) {
+        SCOPED_TRACE(path.toStdString());
         const lf::Decoded d = lf::read(path);
+        EXPECT_EQ(d.status, lf::Status::Unreadable);
+        EXPECT_TRUE(d.entries.empty());
+        EXPECT_FALSE(d.cut);
+    }
+}
+
+// A pipe without a writer would hold an ordinary open up, /dev/zero never ends:
+// neither is read, nor is a folder.
+TEST(ListFile, APipeADeviceOrAFolderIsNotRead) {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("recado.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString zero = dir.filePath(QStringLiteral("zero.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    for (const QString& path : {zero, dir.path(), pipe}) {
+        SCOPED_TRACE(path.toStdString());
+        const lf::Decoded d = lf::read(path);
+        EXPECT_EQ(d.status, lf::Status::NotRegular);
         EXPECT_TRUE(d.entries.empty());
         EXPECT_FALSE(d.cut);
     }

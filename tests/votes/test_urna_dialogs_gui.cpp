@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 #include "platform/Shell.h"
 #include "platform/widgets/Printer.h"
+#include "storage/Text.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/votes/UrnaFixture.h"
 
@@ -86,6 +88,29 @@ TEST(UrnaDialogs, CtrlOTakesTheNameOfAMissingFileAndSaysItIsNotThere) {
     EXPECT_EQ(real.answers.seen()[1].text, QStringLiteral("Arquivo não encontrado."));
     EXPECT_EQ(s.frm->currentListFile(), s.path("sumiu.txt"));
     EXPECT_EQ(s.frm->openedListFile(), s.path("sumiu.txt"));
+}
+
+// A named pipe that someone sent as a list: the open command neither waits for a
+// writer nor reads; it says so once and the list stays.
+TEST(UrnaDialogs, CtrlOOnANamedPipeSaysOnceItIsNoFileAndWaitsForNothing) {
+    Screen s;
+    savedListWithAnEntry(s, "lista.txt");
+    const QString pipe = s.path("recado.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    RealDialogs real;
+    real.answers.chooseFile(pipe, QStringLiteral("Abrir"));
+    real.answers.press(QStringLiteral("OK"));
+    s.key(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(real.answers.seen().size(), 2) << titles(real.answers).join(" | ").toStdString();
+    EXPECT_TRUE(real.answers.missing().isEmpty()) << real.answers.missing().join(",").toStdString();
+    const SeenDialog& box = real.answers.seen()[1];
+    EXPECT_EQ(box.kind, SeenDialog::Kind::MessageBox);
+    EXPECT_EQ(box.title, QStringLiteral("Veluma"));
+    EXPECT_EQ(box.text, QStringLiteral("O arquivo \"") + storage::text::quote(pipe) +
+                            QStringLiteral("\" não é um arquivo comum. Nada foi aberto."));
+    EXPECT_EQ(s.frm->currentListFile(), s.path("lista.txt"));
+    EXPECT_EQ(s.frm->openedListFile(), s.path("lista.txt"));
+    EXPECT_EQ(s.cell(3, 2), "Ana");
 }
 
 TEST(UrnaDialogs, CtrlNWithUnsavedEntriesAsksOnceThenShowsOneFileDialog) {
