@@ -19,6 +19,7 @@ const char* const kAskSave = "Dados foram atualizados. Deseja salvar ?";
 const char* const kAskOverwrite = "Arquivo já existe. Deseja sobrescrever dados ?";
 const char* const kNotFound = "Arquivo não encontrado.";
 const char* const kNotRegular = "O arquivo \"%1\" não é um arquivo comum. Nada foi aberto.";
+const char* const kNotAList = "O arquivo \"%1\" não é uma lista de votos. Nada foi aberto.";
 const char* const kCannotWrite = "Não é possivel gravar os dados";
 const char* const kCut =
     "Este arquivo tem mais entradas do que uma lista comporta: só as 74 primeiras foram lidas, "
@@ -89,6 +90,10 @@ void TfrmUrna::cmdAbrirClick() {
             refuse(this, kNotRegular, path);
             return;
         }
+        if (d.status == votes::listfile::Status::NotAList) {
+            refuse(this, kNotAList, path);
+            return;
+        }
         listReset();
         setListName(QStringLiteral("Nome da Lista: "), path);
         m_currentFile = path;
@@ -108,6 +113,8 @@ void TfrmUrna::cmdAbrirClick() {
 void TfrmUrna::showRead(const votes::listfile::Decoded& d) {
     m_list.load(d.entries);
     showList();
+    // Nothing was read from the file: saving must not replace it unasked.
+    if (d.status == votes::listfile::Status::Unreadable) m_openedFile.clear();
     if (d.cut) {
         // What is shown is not the whole file: saving must not replace it unasked.
         m_openedFile.clear();

@@ -1,11 +1,13 @@
 // The vote-list screen through its real widgets: layout, pick lists, the edit
 // panel, the keyboard table, the enabled states, new, open, save and close.
+#include <QBuffer>
 #include <QClipboard>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -839,6 +841,61 @@ TEST(UrnaOpen, AFileThatIsNotARegularFileIsRefusedAndTheListStays) {
     s.key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(s.boxes.shown().empty());
     EXPECT_EQ(fileBytes(s.path("lista.txt")).size(), 3 * 675);
+}
+
+// A file no list writer makes (a class list, a picture, a list with one bad
+// byte) is refused: the list shown stays, unsaved entry included, and the list's
+// save never writes the file.
+TEST(UrnaOpen, AFileThatIsNotAListIsRefusedAndNeverWritten) {
+    Screen s;
+    listWithUnsavedWork(s);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG");
+    std::string badWon = numberedList(2);
+    badWon[675 + 34] = 'x';
+    const std::pair<const char*, QByteArray> files[] = {
+        {"lista_alunos.txt", QByteArray("Lista de alunos 7o ano\r\nAna\r\nBruno\r\nCarla\r\n")},
+        {"foto.txt", png},
+        {"quase.txt", QByteArray::fromStdString(badWon)},
+    };
+    const ListState before = stateOf(s);
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const QString path = s.path(name);
+        putBytes(path, bytes);
+        EXPECT_EQ(openRefused(s, path),
+                  std::vector<QString>{QStringLiteral("Veluma: O arquivo \"") + storage::text::quote(path) +
+                                       QStringLiteral("\" não é uma lista de votos. Nada foi aberto.")});
+        EXPECT_EQ(stateOf(s), before);
+    }
+    s.boxes.clear();
+    s.key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(s.boxes.shown().empty());
+    EXPECT_EQ(fileBytes(s.path("lista.txt")).size(), 3 * 675);
+    for (const auto& [name, bytes] : files)
+        EXPECT_EQ(fileBytes(s.path(name)), bytes) << name;
+}
+
+// A file that cannot be read shows an empty list under its name, without a
+// message; but nothing was read from it, so saving asks before replacing it.
+// (/proc/self/mem is a regular file whose reading fails, even for root.)
+TEST(UrnaOpen, AFileThatCannotBeReadIsNotReplacedUnasked) {
+    Screen s;
+    TfrmUrna& f = *s.frm;
+    const QString path = QStringLiteral("/proc/self/mem");
+    s.dialogs.queue(path);
+    s.click(f.cmdAbrir);
+    EXPECT_TRUE(s.boxes.shown().empty());
+    EXPECT_EQ(f.grdUrna->rowCount(), 2);
+    EXPECT_EQ(f.lblNomeArquivo->text(), QStringLiteral("Nome da Lista: ") + path);
+    EXPECT_EQ(f.currentListFile(), path);
+    s.addEntry("2010", "Gov", "S", QStringLiteral("Ana"), "", QString());
+    s.boxes.queueAnswer(false);
+    s.key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(s.boxes.shown().size(), 1u);
+    EXPECT_EQ(s.boxes.shown()[0].text, QStringLiteral("Arquivo já existe. Deseja sobrescrever dados ?"));
 }
 
 TEST(UrnaOpen, ALongerFileIsReadUpToIts74thEntryAndSavingAsksFirst) {
