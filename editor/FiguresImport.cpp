@@ -19,13 +19,13 @@ std::string readWhole(const std::string& path) {
     const std::string quoted = "\"" + storage::text::quote(QString::fromStdString(path)).toStdString() + "\"";
     switch (file.status) {
     case rf::Status::Missing:
-        throw ImportError("O arquivo \"" + path +
-                          "\" não foi encontrado: é nele que o programa procura os números "
+        throw ImportError("O arquivo " + quoted +
+                          " não foi encontrado: é nele que o programa procura os números "
                           "dos estados. Nada foi importado.");
     case rf::Status::NotRegular:
         throw ImportError("O arquivo " + quoted + " não é um arquivo comum. Nada foi importado.");
     case rf::Status::Failed:
-        throw ImportError("Não foi possível ler o arquivo \"" + path + "\": " + file.error +
+        throw ImportError("Não foi possível ler o arquivo " + quoted + ": " + file.error +
                           ". Nada foi importado.");
     case rf::Status::Read:
         break;

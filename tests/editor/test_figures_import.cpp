@@ -209,6 +209,32 @@ TEST(FiguresImport, AFileOver64KiBIsRefused) {
     }
 }
 
+// The file's name in a message is quoted as every message quotes a user's text:
+// a long one is cut to 60 characters, the last an ellipsis.
+TEST(FiguresImport, AMissingOrUnreadableFileIsNamedCutShort) {
+    const QTemporaryDir root(QDir::tempPath() + QStringLiteral("/uma-pasta-com-um-nome-bem-comprido-XXXXXX"));
+    const std::string folder = root.path().toStdString() + "/";
+    const std::string path = folder + editor::kFiguresFile;
+    ASSERT_GT(path.size(), 60u);
+    const std::string shown = "\"" + path.substr(0, 59) + "\u2026\"";
+    auto error = [&] {
+        try {
+            editor::importFigures(folder);
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(error(), "O arquivo " + shown +
+                           " não foi encontrado: é nele que o programa procura os números dos estados. "
+                           "Nada foi importado.");
+    // A link to a regular file whose reading fails, even for root.
+    QDir(root.path()).mkpath(QStringLiteral("Outros"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), QString::fromStdString(path)));
+    EXPECT_EQ(error(),
+              "Não foi possível ler o arquivo " + shown + ": Input/output error. Nada foi importado.");
+}
+
 // The program folder where it holds a database (a copy of its own), otherwise the
 // data folder (an installed copy, whose executable lies in /usr/bin).
 TEST(FiguresImport, TheFolderIsTheProgramsWhereItHoldsADatabase) {
