@@ -15,14 +15,14 @@
 // that stands where the writer never puts one makes the file no list, read as no
 // entries at all:
 //   year          digits, then blanks. The writer writes four digits or none; fewer
-//                 digits come only from a list cut short within its last year (two
-//                 digits make an entry), read and saved again.
+//                 digits come only from a list cut short within its last year, whose
+//                 remnant of two or three characters was read as an entry and saved.
 //   won           "S", "N" or a blank.
 //   office, party no control character (codes 0 to 31): these are labels from the
 //                 database.
-//   name, text    no NUL. Any other byte: a paste keeps tabs and line breaks (a name
-//                 copied from a spreadsheet's cell ends in one), and the text holds
-//                 CR LF, or a lone CR where a longer text was cut.
+//   name, text    no NUL. Any other byte: what is typed or pasted there is kept as
+//                 it is, tabs and line breaks included (a name copied from a
+//                 spreadsheet's cell ends in a line break; the text holds CR LF).
 // So an empty file is a list with no entries, and a single character after the last
 // record must be a digit or a blank.
 
