@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "editor/Figures.h"
+#include "platform/RegularFile.h"
 #include "storage/Database.h"
 #include "storage/LastUpdate.h"
 #include "storage/Text.h"
@@ -13,20 +14,30 @@ namespace editor {
 namespace {
 
 std::string readWhole(const std::string& path) {
-    QFile f(QString::fromStdString(path));
-    if (!f.exists())
-        throw ImportError("O arquivo \"" + path +
-                          "\" não foi encontrado: é nele que o programa procura os números "
+    namespace rf = platform::regularfile;
+    const rf::Result file = rf::read(QString::fromStdString(path), kFiguresReadLimit);
+    const std::string quoted = "\"" + storage::text::quote(QString::fromStdString(path)).toStdString() + "\"";
+    switch (file.status) {
+    case rf::Status::Missing:
+        throw ImportError("O arquivo " + quoted +
+                          " não foi encontrado: é nele que o programa procura os números "
                           "dos estados. Nada foi importado.");
-    if (!f.open(QIODevice::ReadOnly))
-        throw ImportError("Não foi possível ler o arquivo \"" + path +
-                          "\": " + f.errorString().toStdString() + ". Nada foi importado.");
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw ImportError("Não foi possível ler o arquivo \"" + path +
-                          "\": " + f.errorString().toStdString() + ". Nada foi importado.");
+    case rf::Status::NotRegular:
+        throw ImportError("O arquivo " + quoted + " não é um arquivo comum. Nada foi importado.");
+    case rf::Status::Failed:
+        throw ImportError("Não foi possível ler o arquivo " + quoted + ": " + file.error +
+                          ". Nada foi importado.");
+    case rf::Status::Read:
+        break;
+    }
+    static_assert(kFiguresReadLimit == 65536, "the message below names the limit");
+    if (file.longer)
+        throw ImportError("O arquivo " + quoted +
+                          " tem mais de 65.536 bytes: é grande demais para as linhas dos 27 estados. "
+                          "Nada foi importado.");
     // A spreadsheet's "CSV UTF-8" starts with a byte-order mark, which is no part of the first sigla.
-    return bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3).toStdString() : bytes.toStdString();
+    const std::string_view bom = "\xEF\xBB\xBF";
+    return file.bytes.starts_with(bom) ? file.bytes.substr(bom.size()) : file.bytes;
 }
 
 std::string lineRef(std::size_t n) {

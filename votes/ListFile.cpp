@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "platform/RegularFile.h"
 #include "storage/Text.h"
 
 namespace votes::listfile {
@@ -17,7 +18,39 @@ bool markedReadOnly(const QFileInfo& info) {
     return info.exists() && !(info.permissions() & write);
 }
 
+// Whether the writer could have put byte `c` at `offset` of a field of a record
+// (field order as in kWidths), given the byte before it in the field.
+bool writable(std::size_t field, std::size_t offset, unsigned char c, unsigned char before) {
+    switch (field) {
+    case 0: // year: digits, then blanks
+        if (c == ' ') return true;
+        return c >= '0' && c <= '9' && (offset == 0 || before != ' ');
+    case 2: // won
+        return c == 'S' || c == 'N' || c == ' ';
+    case 1: // office and party: database labels
+    case 4:
+        return c >= 32;
+    default: // name and text: typed or pasted
+        return c != 0;
+    }
+}
+
 } // namespace
+
+bool isListText(std::string_view text) {
+    std::size_t field = 0, offset = 0;
+    unsigned char before = 0;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (!writable(field, offset, c, before)) return false;
+        before = c;
+        if (++offset == static_cast<std::size_t>(kWidths[field])) {
+            offset = 0;
+            field = (field + 1) % kWidths.size();
+        }
+    }
+    return true;
+}
 
 bool isEmpty(const Entry& e) {
     for (const std::string& t : e)
@@ -43,6 +76,10 @@ std::string encode(const std::vector<Entry>& rows) {
 
 Decoded decode(std::string_view text) {
     Decoded d;
+    if (!isListText(text)) {
+        d.status = Status::NotAList;
+        return d;
+    }
     std::size_t pos = 0;
     // A record starts only where at least two characters are left.
     while (pos + 1 < text.size()) {
@@ -62,14 +99,17 @@ Decoded decode(std::string_view text) {
 }
 
 Decoded read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    // One byte past the limit tells a longer file.
-    const QByteArray bytes = file.read(static_cast<qint64>(kReadLimit) + 1);
-    const bool longer = bytes.size() > static_cast<qsizetype>(kReadLimit);
-    Decoded d = decode(
-        std::string_view(bytes.constData(), longer ? kReadLimit : static_cast<std::size_t>(bytes.size())));
-    d.cut = d.cut || longer;
+    namespace rf = platform::regularfile;
+    const rf::Result file = rf::read(path, kReadLimit);
+    Decoded d;
+    if (file.status == rf::Status::NotRegular) {
+        d.status = Status::NotRegular;
+    } else if (file.status != rf::Status::Read) {
+        d.status = Status::Unreadable;
+    } else {
+        d = decode(file.bytes);
+        d.cut = d.cut || file.longer;
+    }
     return d;
 }
 

@@ -92,7 +92,8 @@ private:
     void enableAtualizar();
     bool saveConfirmation(); // false: the user wanted the list saved and it was not
     bool saveList();         // true when the list was written
-    void readList(const QString& path);
+    // The entries read from a file, shown as the list.
+    void showRead(const votes::listfile::Decoded& d);
     void setListName(const QString& prefix, const QString& path);
     void uncheckVenceu();
 

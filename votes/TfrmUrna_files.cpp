@@ -8,6 +8,7 @@
 #include "platform/widgets/ImageButton.h"
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/StringGrid.h"
+#include "storage/Text.h"
 #include "votes/Entry.h"
 #include "votes/ListFile.h"
 #include "votes/TfrmUrna.h"
@@ -17,6 +18,8 @@ namespace {
 const char* const kAskSave = "Dados foram atualizados. Deseja salvar ?";
 const char* const kAskOverwrite = "Arquivo já existe. Deseja sobrescrever dados ?";
 const char* const kNotFound = "Arquivo não encontrado.";
+const char* const kNotRegular = "O arquivo \"%1\" não é um arquivo comum. Nada foi aberto.";
+const char* const kNotAList = "O arquivo \"%1\" não é uma lista de votos. Nada foi aberto.";
 const char* const kCannotWrite = "Não é possivel gravar os dados";
 const char* const kCut =
     "Este arquivo tem mais entradas do que uma lista comporta: só as 74 primeiras foram lidas, "
@@ -38,6 +41,12 @@ bool blank(const QString& s) {
 
 bool ask(QWidget* parent, const char* text, bool yesByDefault = false) {
     return platform::msgbox::ask(parent, QString::fromUtf8(text), yesByDefault);
+}
+
+// A file the open command will not take: `text` names it.
+void refuse(QWidget* parent, const char* text, const QString& path) {
+    platform::msgbox::inform(parent, QString::fromUtf8(text).arg(storage::text::quote(path)),
+                             QMessageBox::Warning);
 }
 
 } // namespace
@@ -74,15 +83,26 @@ void TfrmUrna::cmdAbrirClick() {
     const QString path = platform::filedialog::openFileName(this, QStringLiteral("Abrir uma Lista"),
                                                             startFolder(), QString::fromUtf8(kListFilter));
     if (!path.isEmpty()) {
+        // Read before anything changes: a file refused leaves the list as it was.
+        const bool exists = QFileInfo::exists(path);
+        const votes::listfile::Decoded d = exists ? votes::listfile::read(path) : votes::listfile::Decoded{};
+        if (d.status == votes::listfile::Status::NotRegular) {
+            refuse(this, kNotRegular, path);
+            return;
+        }
+        if (d.status == votes::listfile::Status::NotAList) {
+            refuse(this, kNotAList, path);
+            return;
+        }
         listReset();
         setListName(QStringLiteral("Nome da Lista: "), path);
         m_currentFile = path;
         m_openedFile = path;
-        if (!QFileInfo::exists(path)) {
+        if (!exists) {
             platform::msgbox::inform(this, QString::fromUtf8(kNotFound));
             return;
         }
-        readList(path);
+        showRead(d);
         cmdNovaLinha->setEnabled(true);
         imgSeta->setEnabled(true);
         grdUrna->setEnabled(true);
@@ -90,10 +110,11 @@ void TfrmUrna::cmdAbrirClick() {
     cmdImprimir->setEnabled(true);
 }
 
-void TfrmUrna::readList(const QString& path) {
-    const votes::listfile::Decoded d = votes::listfile::read(path);
+void TfrmUrna::showRead(const votes::listfile::Decoded& d) {
     m_list.load(d.entries);
     showList();
+    // Nothing was read from the file: saving must not replace it unasked.
+    if (d.status == votes::listfile::Status::Unreadable) m_openedFile.clear();
     if (d.cut) {
         // What is shown is not the whole file: saving must not replace it unasked.
         m_openedFile.clear();

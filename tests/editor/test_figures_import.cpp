@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
+#include <sys/stat.h>
 
 #include "editor/FiguresImport.h"
 #include "storage/Database.h"
+#include "storage/Text.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -143,6 +146,93 @@ TEST(FiguresImport, AUtf8ByteOrderMarkAtTheStartIsSkipped) {
     EXPECT_EQ(importError(copy), "");
     EXPECT_EQ(figures(copy, "SP"), "1.0 2.0 3.0");
     EXPECT_EQ(figures(copy, "AM"), "4.0 5.0 6.0");
+}
+
+std::string figuresPath(const testsupport::DbCopy& copy) {
+    return copy.folder() + editor::kFiguresFile;
+}
+
+std::string quoted(const std::string& path) {
+    return "\"" + storage::text::quote(QString::fromStdString(path)).toStdString() + "\"";
+}
+
+// In the figures file's place, what someone may have put there: a named pipe (no
+// writer: an ordinary open would wait for one), a link to /dev/zero (endless) or
+// a folder. None is read; the import says so and stores nothing.
+TEST(FiguresImport, APipeADeviceOrAFolderIsNotRead) {
+    struct Case {
+        const char* what;
+        std::function<bool(const QString&)> make;
+    } cases[] = {
+        {"a link to /dev/zero", [](const QString& p) { return QFile::link(QStringLiteral("/dev/zero"), p); }},
+        {"a folder", [](const QString& p) { return QDir().mkpath(p); }},
+        {"a named pipe",
+         [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::DbCopy copy;
+        QDir(QString::fromStdString(copy.folder())).mkpath(QStringLiteral("Outros"));
+        ASSERT_TRUE(c.make(QString::fromStdString(figuresPath(copy))));
+        const std::string before = snapshot(copy.path());
+        EXPECT_EQ(importError(copy),
+                  "O arquivo " + quoted(figuresPath(copy)) + " não é um arquivo comum. Nada foi importado.");
+        EXPECT_EQ(snapshot(copy.path()), before);
+    }
+}
+
+// 27 lines of figures take about 2 KB; the import reads up to 64 KiB and refuses a
+// longer file unread.
+TEST(FiguresImport, AFileOver64KiBIsRefused) {
+    const std::size_t cap = 64 * 1024;
+    // One line padded in its unused field 1 so that the file has `size` bytes.
+    auto file = [](std::size_t size) {
+        const std::string rest = "|x|1|2|3\nAM|||4|5|6\n";
+        return "SP|" + std::string(size - 3 - rest.size(), 'n') + rest;
+    };
+    ASSERT_EQ(file(cap).size(), cap);
+    {
+        testsupport::DbCopy copy;
+        writeFile(copy, file(cap));
+        EXPECT_EQ(importError(copy), "");
+        EXPECT_EQ(figures(copy, "AM"), "4.0 5.0 6.0");
+    }
+    for (std::size_t size : {cap + 1, std::size_t(1) << 24}) {
+        SCOPED_TRACE(size);
+        testsupport::DbCopy copy;
+        writeFile(copy, file(size));
+        const std::string before = snapshot(copy.path());
+        EXPECT_EQ(importError(copy), "O arquivo " + quoted(figuresPath(copy)) +
+                                         " tem mais de 65.536 bytes: é grande demais para as linhas dos "
+                                         "27 estados. Nada foi importado.");
+        EXPECT_EQ(snapshot(copy.path()), before);
+    }
+}
+
+// The file's name in a message is quoted as every message quotes a user's text:
+// a long one is cut to 60 characters, the last an ellipsis.
+TEST(FiguresImport, AMissingOrUnreadableFileIsNamedCutShort) {
+    const QTemporaryDir root(QDir::tempPath() + QStringLiteral("/uma-pasta-com-um-nome-bem-comprido-XXXXXX"));
+    const std::string folder = root.path().toStdString() + "/";
+    const std::string path = folder + editor::kFiguresFile;
+    ASSERT_GT(path.size(), 60u);
+    const std::string shown = "\"" + path.substr(0, 59) + "\u2026\"";
+    auto error = [&] {
+        try {
+            editor::importFigures(folder);
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(error(), "O arquivo " + shown +
+                           " não foi encontrado: é nele que o programa procura os números dos estados. "
+                           "Nada foi importado.");
+    // A link to a regular file whose reading fails, even for root.
+    QDir(root.path()).mkpath(QStringLiteral("Outros"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), QString::fromStdString(path)));
+    EXPECT_EQ(error(),
+              "Não foi possível ler o arquivo " + shown + ": Input/output error. Nada foi importado.");
 }
 
 // The program folder where it holds a database (a copy of its own), otherwise the

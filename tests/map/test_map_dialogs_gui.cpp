@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <sys/stat.h>
 
+#include "storage/Text.h"
 #include "tests/map/MapFixture.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/RawSql.h"
@@ -45,6 +47,24 @@ TEST(MapDialogs, TheImportSaysOKOnce) {
     EXPECT_TRUE(answers.seen()[0].buttons.contains(QStringLiteral("Cancelar")));
     EXPECT_EQ(testsupport::valueSql(s.db.path(), "select printf('%.15g', pib) from ESTADO where sigla='SP'"),
               "1234.5");
+}
+
+// A named pipe in the figures file's place: the import does not wait for a
+// writer; it says once, in the standard error box, that the file is no file.
+TEST(MapDialogs, TheImportOfANamedPipeSaysOnceItIsNoFile) {
+    maptest::Screen s;
+    QDir(QString::fromStdString(s.db.folder())).mkpath(QStringLiteral("Outros"));
+    const QString pipe = QString::fromStdString(s.db.folder() + "Outros/Estados_dados_atualizados.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    platform::msgbox::ShowForReal real;
+    ModalAnswerer answers;
+    answers.press(QStringLiteral("OK"));
+    QTest::mouseDClick(s.frm->imgTitulo, Qt::LeftButton);
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_TRUE(answers.missing().isEmpty()) << answers.missing().join(",").toStdString();
+    EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Veluma"));
+    EXPECT_EQ(answers.seen()[0].text, QStringLiteral("O arquivo \"") + storage::text::quote(pipe) +
+                                          QStringLiteral("\" não é um arquivo comum. Nada foi importado."));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "votes/Entry.h"
@@ -95,13 +96,13 @@ TEST(ListFile, ReadRecords) {
     const Case cases[] = {
         {"an empty file", "", {}},
         {"one record", kExampleRecord, {example}},
-        {"676 characters: the last one is ignored", kExampleRecord + "X", {example}},
+        {"676 characters: the last one is ignored", kExampleRecord + "2", {example}},
         {"677 characters: two more make an entry",
          kExampleRecord + "19",
          {example, {"19", "", "", "", "", ""}}},
         {"a lone character", "2", {}},
         {"values are trimmed, line breaks inside a text remain",
-         " 06 " + ("  Vereador" + blanks(20)) + " " + ("\tBia  " + blanks(74)) + blanks(60) +
+         "06  " + ("  Vereador" + blanks(20)) + " " + ("\tBia  " + blanks(74)) + blanks(60) +
              ("  um\r\ndois\r\n" + blanks(488)),
          {{"06", "Vereador", "", "Bia", "", "um\r\ndois"}}},
     };
@@ -110,7 +111,79 @@ TEST(ListFile, ReadRecords) {
         const lf::Decoded d = lf::decode(c.text);
         EXPECT_EQ(d.entries, c.entries);
         EXPECT_FALSE(d.cut);
+        EXPECT_EQ(d.status, lf::Status::List);
     }
+}
+
+// A list is what the writer makes, or the start of it: every byte read stands
+// where the writer could have put it. Anything else is no list and gives nothing.
+TEST(ListFile, WhatIsAndWhatIsNotAList) {
+    // The example record with its field at `at` (of `width`) made `text`, padded with blanks.
+    auto with = [](std::size_t at, std::size_t width, const std::string& text) {
+        std::string r = kExampleRecord;
+        return r.replace(at, width, text + blanks(width - text.size()));
+    };
+    const std::string record = kExampleRecord;
+    struct Case {
+        const char* what;
+        std::string text;
+        bool list;
+    };
+    const Case cases[] = {
+        {"an empty file", "", true},
+        {"one record", record, true},
+        {"the writer's records: accents, CR LF in the text", lf::encode(numbered(3)), true},
+        {"a blank remnant of one character", record + " ", true},
+        {"two digits of a year cut short", record + "19", true},
+        {"a remnant that reaches into the office", record + "2019Sen", true},
+        {"a year of four blanks", with(0, 4, ""), true},
+        {"a year of two digits (a cut-short year saved again)", with(0, 4, "19"), true},
+        {"won: N", with(34, 1, "N"), true},
+        {"won: blank", with(34, 1, ""), true},
+        {"any byte from 127 up in the office and the party",
+         with(115, 60, "\x80\x81\x8D\x9D\xA0\xFF - Partido").replace(4, 6, "\xC7\xE3o \x7F "), true},
+        {"a pasted tab or line break in the name", with(35, 80, "Ana\tMaria\n"), true},
+        {"tabs and lone CR or LF in the text", with(175, 500, "um\ttab\rdois\ntr\xEAs\r"), true},
+        {"leading blanks in a name and a text", with(35, 80, "  Ana").replace(175, 6, " texto"), true},
+
+        {"a class list", "Lista de alunos 7o ano\r\nAna\r\nBruno\r\nCarla\r\n", false},
+        {"a picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x02\x79", 20), false},
+        {"a year with a letter", with(0, 4, "2O06"), false},
+        {"a year that starts with a blank", with(0, 4, " 06"), false},
+        {"a year with a blank between digits", with(0, 4, "20 6"), false},
+        {"a year of a sign and digits", with(0, 4, "-200"), false},
+        {"won: a lower-case s", with(34, 1, "s"), false},
+        {"won: X", with(34, 1, "X"), false},
+        {"won: a tab", with(34, 1, "\t"), false},
+        {"a line break in the office", with(4, 30, "Gover\r\nnador"), false},
+        {"a tab in the party", with(115, 60, "PT\t- Partido"), false},
+        {"a control character in the office", with(4, 30, "Sen\x01"), false},
+        {"a NUL in the name", with(35, 80, std::string("An\0a", 4)), false},
+        {"a NUL in the text", with(175, 500, std::string("t\0", 2)), false},
+        {"a NUL in the padding of the text", record.substr(0, 674) + std::string(1, '\0'), false},
+        {"a bad second record", record + with(34, 1, "x"), false},
+        {"a remnant of one letter", record + "X", false},
+        {"a remnant of a digit and a letter", record + "1X", false},
+        {"a remnant with a bad won", record + "2019" + blanks(30) + "?", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const lf::Decoded d = lf::decode(c.text);
+        EXPECT_EQ(d.status, c.list ? lf::Status::List : lf::Status::NotAList);
+        if (!c.list) {
+            EXPECT_TRUE(d.entries.empty());
+        }
+        EXPECT_FALSE(d.cut);
+    }
+}
+
+TEST(ListFile, AFileThatIsNotAListIsNotRead) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lista_alunos.txt"));
+    putBytes(path, "Lista de alunos 7o ano\r\nAna\r\nBruno\r\nCarla\r\n");
+    const lf::Decoded d = lf::read(path);
+    EXPECT_EQ(d.status, lf::Status::NotAList);
+    EXPECT_TRUE(d.entries.empty());
 }
 
 TEST(ListFile, ListsOf48And74EntriesComeBackExactly) {
@@ -133,16 +206,19 @@ TEST(ListFile, ReadingStopsAtThe74thEntryAndSaysSo) {
     std::string seventyFour;
     for (int i = 0; i < 74; ++i)
         seventyFour += record;
+    std::string megabyte;
+    while (megabyte.size() < (1u << 20))
+        megabyte += record;
     struct Case {
         const char* what;
         std::string bytes;
         bool cut;
     };
     const Case cases[] = {
-        {"74 records and one character (49,951 bytes)", seventyFour + "X", false},
-        {"74 records and two characters (49,952 bytes)", seventyFour + "XY", true},
+        {"74 records and one character (49,951 bytes)", seventyFour + "2", false},
+        {"74 records and two characters (49,952 bytes)", seventyFour + "20", true},
         {"75 records (50,625 bytes, past the read limit)", seventyFour + record, true},
-        {"a megabyte", std::string(1 << 20, 'x'), true},
+        {"a megabyte of records", megabyte, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -156,8 +232,29 @@ TEST(ListFile, ReadingStopsAtThe74thEntryAndSaysSo) {
 
 TEST(ListFile, AFileThatCannotBeReadGivesAnEmptyList) {
     QTemporaryDir dir;
-    for (const QString& path : {dir.filePath(QStringLiteral("nao_existe.txt")), dir.path()}) {
+    // /proc/self/mem is a regular file whose reading fails, even for root.
+    for (const QString& path :
+         {dir.filePath(QStringLiteral("nao_existe.txt")), QStringLiteral("/proc/self/mem")}) {
+        SCOPED_TRACE(path.toStdString());
         const lf::Decoded d = lf::read(path);
+        EXPECT_EQ(d.status, lf::Status::Unreadable);
+        EXPECT_TRUE(d.entries.empty());
+        EXPECT_FALSE(d.cut);
+    }
+}
+
+// A pipe without a writer would hold an ordinary open up, /dev/zero never ends:
+// neither is read, nor is a folder.
+TEST(ListFile, APipeADeviceOrAFolderIsNotRead) {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath(QStringLiteral("recado.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString zero = dir.filePath(QStringLiteral("zero.txt"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    for (const QString& path : {zero, dir.path(), pipe}) {
+        SCOPED_TRACE(path.toStdString());
+        const lf::Decoded d = lf::read(path);
+        EXPECT_EQ(d.status, lf::Status::NotRegular);
         EXPECT_TRUE(d.entries.empty());
         EXPECT_FALSE(d.cut);
     }

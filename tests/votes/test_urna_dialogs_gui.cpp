@@ -8,12 +8,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "platform/Shell.h"
 #include "platform/widgets/Printer.h"
+#include "storage/Text.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/SharedTemp.h"
 #include "tests/votes/UrnaFixture.h"
+#include "votes/ListFile.h"
 
 using testsupport::ModalAnswerer;
 using testsupport::SeenDialog;
@@ -90,6 +93,69 @@ TEST(UrnaDialogs, CtrlOTakesTheNameOfAMissingFileAndSaysItIsNotThere) {
     EXPECT_EQ(s.frm->openedListFile(), s.path("sumiu.txt"));
 }
 
+// A named pipe that someone sent as a list: the open command neither waits for a
+// writer nor reads; it says so once and the list stays.
+TEST(UrnaDialogs, CtrlOOnANamedPipeSaysOnceItIsNoFileAndWaitsForNothing) {
+    Screen s;
+    savedListWithAnEntry(s, "lista.txt");
+    const QString pipe = s.path("recado.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    RealDialogs real;
+    real.answers.chooseFile(pipe, QStringLiteral("Abrir"));
+    real.answers.press(QStringLiteral("OK"));
+    s.key(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(real.answers.seen().size(), 2) << titles(real.answers).join(" | ").toStdString();
+    EXPECT_TRUE(real.answers.missing().isEmpty()) << real.answers.missing().join(",").toStdString();
+    const SeenDialog& box = real.answers.seen()[1];
+    EXPECT_EQ(box.kind, SeenDialog::Kind::MessageBox);
+    EXPECT_EQ(box.title, QStringLiteral("Veluma"));
+    EXPECT_EQ(box.text, QStringLiteral("O arquivo \"") + storage::text::quote(pipe) +
+                            QStringLiteral("\" não é um arquivo comum. Nada foi aberto."));
+    EXPECT_EQ(s.frm->currentListFile(), s.path("lista.txt"));
+    EXPECT_EQ(s.frm->openedListFile(), s.path("lista.txt"));
+    EXPECT_EQ(s.cell(3, 2), "Ana");
+}
+
+// A class list opened by mistake: Ctrl+O says once that it is no list and opens
+// nothing; the save of a new entry then asks for a name instead of writing over it.
+TEST(UrnaDialogs, CtrlOOnAFileThatIsNotAListSaysSoOnceAndTheSaveLeavesIt) {
+    Screen s;
+    const QString classList = s.path("lista_alunos.txt");
+    const QByteArray bytes("Lista de alunos 7o ano\r\nAna\r\nBruno\r\nCarla\r\n");
+    ASSERT_EQ(bytes.size(), 43);
+    urnatest::putBytes(classList, bytes);
+    {
+        RealDialogs real;
+        real.answers.chooseFile(classList, QStringLiteral("Abrir"));
+        real.answers.press(QStringLiteral("OK"));
+        s.key(Qt::Key_O, Qt::ControlModifier);
+        ASSERT_EQ(real.answers.seen().size(), 2) << titles(real.answers).join(" | ").toStdString();
+        EXPECT_TRUE(real.answers.missing().isEmpty()) << real.answers.missing().join(",").toStdString();
+        const SeenDialog& box = real.answers.seen()[1];
+        EXPECT_EQ(box.kind, SeenDialog::Kind::MessageBox);
+        EXPECT_EQ(box.title, QStringLiteral("Veluma"));
+        EXPECT_EQ(box.text, QStringLiteral("O arquivo \"") + storage::text::quote(classList) +
+                                QStringLiteral("\" não é uma lista de votos. Nada foi aberto."));
+    }
+    EXPECT_EQ(s.frm->grdUrna->rowCount(), 2);
+    EXPECT_EQ(s.frm->grdUrna->rowTexts(1), std::vector<std::string>(6));
+    EXPECT_EQ(s.frm->lblNomeArquivo->text(), QStringLiteral("Nome Lista: "));
+    EXPECT_TRUE(s.frm->currentListFile().isEmpty());
+    // An entry without a list: Enter opens the panel on row 1.
+    s.key(Qt::Key_Return);
+    QTest::keyClicks(s.frm->txtNome, QStringLiteral("Ana"));
+    s.click(s.frm->cmdAtualizar);
+    {
+        RealDialogs real;
+        real.answers.escape();
+        s.key(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(real.answers.seen().size(), 1) << titles(real.answers).join(" | ").toStdString();
+        EXPECT_EQ(real.answers.seen()[0].kind, SeenDialog::Kind::FileDialog);
+        EXPECT_EQ(real.answers.seen()[0].title, QStringLiteral("Salvar a Lista"));
+    }
+    EXPECT_EQ(urnatest::fileBytes(classList), bytes);
+}
+
 TEST(UrnaDialogs, CtrlNWithUnsavedEntriesAsksOnceThenShowsOneFileDialog) {
     Screen s;
     listWithAnEntry(s, "lista.txt");
@@ -112,7 +178,8 @@ TEST(UrnaDialogs, CtrlNWithUnsavedEntriesAsksOnceThenShowsOneFileDialog) {
 
 TEST(UrnaDialogs, AFailedCtrlSSaysSoOnce) {
     Screen s;
-    const QByteArray old("keep");
+    const QByteArray old =
+        QByteArray::fromStdString(votes::listfile::encode({{"1998", "", "N", "Velho", "", ""}}));
     urnatest::putBytes(s.path("protegida.txt"), old);
     QFile::setPermissions(s.path("protegida.txt"), QFile::ReadOwner | QFile::ReadUser);
     s.dialogs.queue(s.path("protegida.txt"));

@@ -1,17 +1,23 @@
 // The vote-list screen through its real widgets: layout, pick lists, the edit
 // panel, the keyboard table, the enabled states, new, open, save and close.
+#include <QBuffer>
 #include <QClipboard>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <sys/stat.h>
 
 #include "platform/widgets/ImageBox.h"
+#include "storage/Text.h"
 #include "tests/votes/UrnaFixture.h"
 #include "votes/ListFile.h"
 
@@ -52,6 +58,67 @@ void openNumbered(Screen& s, int n, const char* name = "lista.txt") {
     putBytes(s.path(name), QByteArray::fromStdString(numberedList(n)));
     s.dialogs.queue(s.path(name));
     s.click(s.frm->cmdAbrir);
+}
+
+// What the screen shows of its list: every row, the list's name, both file names,
+// the current row and the commands' states.
+struct ListState {
+    std::vector<std::vector<std::string>> rows;
+    QString label, current, opened;
+    int row = 0;
+    bool grid = false, seta = false, novaLinha = false, salvar = false, imprimir = false;
+    bool operator==(const ListState&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const ListState& st) {
+    o << st.rows.size() << " rows:";
+    for (const auto& r : st.rows)
+        o << " [" << r[0] << "|" << r[1] << "|" << r[2] << "|" << r[3] << "|" << r[4] << "]";
+    return o << " label " << st.label.toStdString() << ", current " << st.current.toStdString() << ", opened "
+             << st.opened.toStdString() << ", row " << st.row << ", grid/seta/linha/salvar/"
+             << "imprimir " << st.grid << st.seta << st.novaLinha << st.salvar << st.imprimir;
+}
+
+ListState stateOf(const Screen& s) {
+    const TfrmUrna& f = *s.frm;
+    ListState st;
+    for (int r = 0; r < f.grdUrna->rowCount(); ++r)
+        st.rows.push_back(f.grdUrna->rowTexts(r));
+    st.label = f.lblNomeArquivo->text();
+    st.current = f.currentListFile();
+    st.opened = f.openedListFile();
+    st.row = f.grdUrna->row();
+    st.grid = f.grdUrna->isEnabled();
+    st.seta = f.imgSeta->isEnabled();
+    st.novaLinha = f.cmdNovaLinha->isEnabled();
+    st.salvar = f.cmdSalvar->isEnabled();
+    st.imprimir = f.cmdImprimir->isEnabled();
+    return st;
+}
+
+// A list opened from "lista.txt" (two entries) with a third entry not yet saved,
+// the second row marked.
+void listWithUnsavedWork(Screen& s) {
+    openNumbered(s, 2);
+    s.addEntry("2010", "Gov", "S", QStringLiteral("Ana"), "", QString());
+    s.frm->grdUrna->setRow(2);
+    s.frm->grdUrna->setFocus();
+    ASSERT_TRUE(s.frm->cmdSalvar->isEnabled());
+    s.boxes.clear();
+}
+
+// Ctrl+O on `path`, the save question answered No: the boxes shown after the question.
+std::vector<QString> openRefused(Screen& s, const QString& path) {
+    s.boxes.clear();
+    s.boxes.queueAnswer(false);
+    s.dialogs.queue(path);
+    s.key(Qt::Key_O, Qt::ControlModifier);
+    std::vector<QString> texts;
+    for (const auto& b : s.boxes.shown())
+        texts.push_back(b.caption + QStringLiteral(": ") + b.text);
+    EXPECT_FALSE(texts.empty());
+    if (!texts.empty()) texts.erase(texts.begin()); // the save question
+    return texts;
 }
 
 TEST(UrnaLayout, ControlsStandWhereTheFormPutsThem) {
@@ -750,6 +817,85 @@ TEST(UrnaOpen, AMissingFileIsReportedAndBothNamesKeepIt) {
     EXPECT_EQ(f.openedListFile(), s.path("sumiu.txt"));
     EXPECT_FALSE(f.cmdImprimir->isEnabled());
     EXPECT_FALSE(f.grdUrna->isEnabled());
+}
+
+// A pipe with no writer, an endless device or a folder is no list: opening one
+// neither waits nor reads, and the list shown, unsaved entry included, stays.
+TEST(UrnaOpen, AFileThatIsNotARegularFileIsRefusedAndTheListStays) {
+    Screen s;
+    listWithUnsavedWork(s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(s.path("recado.txt")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), s.path("zero.txt")));
+    ASSERT_TRUE(QDir().mkpath(s.path("pasta.txt")));
+    const ListState before = stateOf(s);
+    for (const char* name : {"zero.txt", "pasta.txt", "recado.txt"}) {
+        SCOPED_TRACE(name);
+        const QString path = s.path(name);
+        EXPECT_EQ(openRefused(s, path),
+                  std::vector<QString>{QStringLiteral("Veluma: O arquivo \"") + storage::text::quote(path) +
+                                       QStringLiteral("\" não é um arquivo comum. Nada foi aberto.")});
+        EXPECT_EQ(stateOf(s), before);
+    }
+    // Still the list of lista.txt: saved there without a question.
+    s.boxes.clear();
+    s.key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(s.boxes.shown().empty());
+    EXPECT_EQ(fileBytes(s.path("lista.txt")).size(), 3 * 675);
+}
+
+// A file no list writer makes (a class list, a picture, a list with one bad
+// byte) is refused: the list shown stays, unsaved entry included, and the list's
+// save never writes the file.
+TEST(UrnaOpen, AFileThatIsNotAListIsRefusedAndNeverWritten) {
+    Screen s;
+    listWithUnsavedWork(s);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(8, 8, QImage::Format_RGB32).save(&buffer, "PNG");
+    std::string badWon = numberedList(2);
+    badWon[675 + 34] = 'x';
+    const std::pair<const char*, QByteArray> files[] = {
+        {"lista_alunos.txt", QByteArray("Lista de alunos 7o ano\r\nAna\r\nBruno\r\nCarla\r\n")},
+        {"foto.txt", png},
+        {"quase.txt", QByteArray::fromStdString(badWon)},
+    };
+    const ListState before = stateOf(s);
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const QString path = s.path(name);
+        putBytes(path, bytes);
+        EXPECT_EQ(openRefused(s, path),
+                  std::vector<QString>{QStringLiteral("Veluma: O arquivo \"") + storage::text::quote(path) +
+                                       QStringLiteral("\" não é uma lista de votos. Nada foi aberto.")});
+        EXPECT_EQ(stateOf(s), before);
+    }
+    s.boxes.clear();
+    s.key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(s.boxes.shown().empty());
+    EXPECT_EQ(fileBytes(s.path("lista.txt")).size(), 3 * 675);
+    for (const auto& [name, bytes] : files)
+        EXPECT_EQ(fileBytes(s.path(name)), bytes) << name;
+}
+
+// A file that cannot be read shows an empty list under its name, without a
+// message; but nothing was read from it, so saving asks before replacing it.
+// (/proc/self/mem is a regular file whose reading fails, even for root.)
+TEST(UrnaOpen, AFileThatCannotBeReadIsNotReplacedUnasked) {
+    Screen s;
+    TfrmUrna& f = *s.frm;
+    const QString path = QStringLiteral("/proc/self/mem");
+    s.dialogs.queue(path);
+    s.click(f.cmdAbrir);
+    EXPECT_TRUE(s.boxes.shown().empty());
+    EXPECT_EQ(f.grdUrna->rowCount(), 2);
+    EXPECT_EQ(f.lblNomeArquivo->text(), QStringLiteral("Nome da Lista: ") + path);
+    EXPECT_EQ(f.currentListFile(), path);
+    s.addEntry("2010", "Gov", "S", QStringLiteral("Ana"), "", QString());
+    s.boxes.queueAnswer(false);
+    s.key(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(s.boxes.shown().size(), 1u);
+    EXPECT_EQ(s.boxes.shown()[0].text, QStringLiteral("Arquivo já existe. Deseja sobrescrever dados ?"));
 }
 
 TEST(UrnaOpen, ALongerFileIsReadUpToIts74thEntryAndSavingAsksFirst) {
