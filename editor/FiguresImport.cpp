@@ -16,7 +16,7 @@ namespace {
 std::string readWhole(const std::string& path) {
     namespace rf = platform::regularfile;
     const rf::Result file = rf::read(QString::fromStdString(path), kFiguresReadLimit);
-    const std::string quoted = "\"" + storage::text::quote(QString::fromStdString(path)).toStdString() + "\"";
+    const std::string quoted = "\"" + storage::text::quotePath(QString::fromStdString(path)).toStdString() + "\"";
     switch (file.status) {
     case rf::Status::Missing:
         throw ImportError("O arquivo " + quoted +
@@ -50,7 +50,7 @@ storage::Param number(const std::vector<std::string>& fields, std::size_t at, st
     const std::optional<storage::Param> p = decimalParam(replaced(fields[at], ',', '.'));
     if (!p)
         throw ImportError(lineRef(line) + " traz " + what + " \"" +
-                          storage::text::toWidget(fields[at]).toStdString() +
+                          storage::text::quote(storage::text::toWidget(fields[at])).toStdString() +
                           "\", que não é um número. Nada foi importado.");
     return *p;
 }

@@ -47,7 +47,7 @@ bool ownedByUser(const std::string& folder) {
 
 std::string notUsed(const std::string& folder, const QString& why) {
     return QString::fromUtf8(kNotUsed)
-        .arg(storage::text::quote(QString::fromStdString(folder)), why)
+        .arg(storage::text::quotePath(QString::fromStdString(folder)), why)
         .toStdString();
 }
 

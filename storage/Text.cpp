@@ -123,4 +123,14 @@ QString quote(const QString& s) {
     return out.left(keep) + QChar(0x2026);
 }
 
+QString quotePath(const QString& path) {
+    QString out = path;
+    for (QChar& c : out)
+        if (c == u'\n' || c == u'\r' || c == u'\t') c = u' ';
+    if (out.size() <= kQuoteLimit) return out;
+    qsizetype from = out.size() - (kQuoteLimit - 1);
+    if (out.at(from).isLowSurrogate()) ++from;
+    return QChar(0x2026) + out.mid(from);
+}
+
 } // namespace storage::text

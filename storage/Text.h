@@ -34,5 +34,8 @@ inline constexpr qsizetype kQuoteLimit = 60;
 // Line breaks and tabs become blanks (a quote stays on one line); a character beyond
 // the basic plane is never cut in half.
 QString quote(const QString& s);
+// A file's path as a message quotes it: whole up to kQuoteLimit characters, otherwise
+// "…" and its last kQuoteLimit - 1 characters, so the file's own name stays.
+QString quotePath(const QString& path);
 
 } // namespace storage::text

@@ -45,7 +45,7 @@ bool ask(QWidget* parent, const char* text, bool yesByDefault = false) {
 
 // A file the open command will not take: `text` names it.
 void refuse(QWidget* parent, const char* text, const QString& path) {
-    platform::msgbox::inform(parent, QString::fromUtf8(text).arg(storage::text::quote(path)),
+    platform::msgbox::inform(parent, QString::fromUtf8(text).arg(storage::text::quotePath(path)),
                              QMessageBox::Warning);
 }
 

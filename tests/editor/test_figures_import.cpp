@@ -153,7 +153,7 @@ std::string figuresPath(const testsupport::DbCopy& copy) {
 }
 
 std::string quoted(const std::string& path) {
-    return "\"" + storage::text::quote(QString::fromStdString(path)).toStdString() + "\"";
+    return "\"" + storage::text::quotePath(QString::fromStdString(path)).toStdString() + "\"";
 }
 
 // In the figures file's place, what someone may have put there: a named pipe (no
@@ -209,14 +209,15 @@ TEST(FiguresImport, AFileOver64KiBIsRefused) {
     }
 }
 
-// The file's name in a message is quoted as every message quotes a user's text:
-// a long one is cut to 60 characters, the last an ellipsis.
+// The file's path in a message is cut to 60 characters when longer, the first an
+// ellipsis, so the file's own name is still read.
 TEST(FiguresImport, AMissingOrUnreadableFileIsNamedCutShort) {
     const QTemporaryDir root(QDir::tempPath() + QStringLiteral("/uma-pasta-com-um-nome-bem-comprido-XXXXXX"));
     const std::string folder = root.path().toStdString() + "/";
     const std::string path = folder + editor::kFiguresFile;
     ASSERT_GT(path.size(), 60u);
-    const std::string shown = "\"" + path.substr(0, 59) + "\u2026\"";
+    const std::string shown = "\"\u2026" + path.substr(path.size() - 59) + "\"";
+    ASSERT_TRUE(shown.ends_with("Outros/Estados_dados_atualizados.csv\""));
     auto error = [&] {
         try {
             editor::importFigures(folder);

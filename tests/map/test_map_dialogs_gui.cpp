@@ -63,7 +63,7 @@ TEST(MapDialogs, TheImportOfANamedPipeSaysOnceItIsNoFile) {
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_TRUE(answers.missing().isEmpty()) << answers.missing().join(",").toStdString();
     EXPECT_EQ(answers.seen()[0].title, QStringLiteral("Veluma"));
-    EXPECT_EQ(answers.seen()[0].text, QStringLiteral("O arquivo \"") + storage::text::quote(pipe) +
+    EXPECT_EQ(answers.seen()[0].text, QStringLiteral("O arquivo \"") + storage::text::quotePath(pipe) +
                                           QStringLiteral("\" não é um arquivo comum. Nada foi importado."));
 }
 

@@ -223,3 +223,21 @@ TEST(Capped, ATextLongerThanTheMostEndsInTheEllipsis) {
     eighty.push_back('\x85');
     EXPECT_EQ(storage::text::capped(std::string(5000, 'N'), 80), eighty);
 }
+
+TEST(QuotePath, ALongPathKeepsItsEndWhereTheFileNameIs) {
+    const QString ellipsis = QString(QChar(0x2026));
+    const QString longFolder = QStringLiteral("/home/professora/") + QString(100, u'p') + QStringLiteral("/");
+    struct Case {
+        QString in;
+        QString out;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("/tmp/lista.txt"), QStringLiteral("/tmp/lista.txt")},
+        {longFolder + QStringLiteral("lista_alunos.txt"),
+         ellipsis + QString(42, u'p') + QStringLiteral("/lista_alunos.txt")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(storage::text::quotePath(c.in), c.out);
+        EXPECT_LE(storage::text::quotePath(c.in).size(), 60);
+    }
+}

@@ -109,7 +109,7 @@ TEST(UrnaDialogs, CtrlOOnANamedPipeSaysOnceItIsNoFileAndWaitsForNothing) {
     const SeenDialog& box = real.answers.seen()[1];
     EXPECT_EQ(box.kind, SeenDialog::Kind::MessageBox);
     EXPECT_EQ(box.title, QStringLiteral("Veluma"));
-    EXPECT_EQ(box.text, QStringLiteral("O arquivo \"") + storage::text::quote(pipe) +
+    EXPECT_EQ(box.text, QStringLiteral("O arquivo \"") + storage::text::quotePath(pipe) +
                             QStringLiteral("\" não é um arquivo comum. Nada foi aberto."));
     EXPECT_EQ(s.frm->currentListFile(), s.path("lista.txt"));
     EXPECT_EQ(s.frm->openedListFile(), s.path("lista.txt"));
@@ -134,7 +134,7 @@ TEST(UrnaDialogs, CtrlOOnAFileThatIsNotAListSaysSoOnceAndTheSaveLeavesIt) {
         const SeenDialog& box = real.answers.seen()[1];
         EXPECT_EQ(box.kind, SeenDialog::Kind::MessageBox);
         EXPECT_EQ(box.title, QStringLiteral("Veluma"));
-        EXPECT_EQ(box.text, QStringLiteral("O arquivo \"") + storage::text::quote(classList) +
+        EXPECT_EQ(box.text, QStringLiteral("O arquivo \"") + storage::text::quotePath(classList) +
                                 QStringLiteral("\" não é uma lista de votos. Nada foi aberto."));
     }
     EXPECT_EQ(s.frm->grdUrna->rowCount(), 2);
