@@ -75,7 +75,9 @@ public:
     void nationalTotalsReload();
     void barUpdate(int slot);
     void barReset();
-    void unitDataRead(int slot, bool full);
+    // The unit data read in its full form: the panel and the figures. (The bar
+    // update's figures-only read: map::unitdata::figuresForBars.)
+    void unitDataRead(int slot);
     void sizeStep(int n);
     void defaultLayout();
     void layoutLockToggle();
