@@ -18,6 +18,7 @@
 #include "platform/widgets/ImageButton.h"
 #include "platform/widgets/KeyPreview.h"
 #include "platform/widgets/MessageBox.h"
+#include "platform/widgets/StartFolders.h"
 #include "storage/Database.h"
 #include "storage/Text.h"
 
@@ -56,16 +57,16 @@ ImageBox* makeImage(QWidget* parent, const char* name, QRect geometry, const QIm
 
 } // namespace
 
-TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(parent) {
+TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent)
+    : TfrmMapa(platform::folders::setUpAtStart(programFolder), parent) {}
+
+TfrmMapa::TfrmMapa(const platform::folders::Folders& folders, QWidget* parent)
+    : QWidget(parent), m_folders(folders) {
     setObjectName(QStringLiteral("frmMapa"));
     setWindowTitle(QString::fromLatin1(platform::folders::kProductName));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setBackground(this, Qt::black);
     setMouseTracking(true);
-    m_folders = platform::folders::setUp(
-        platform::folders::kProductName, programFolder,
-        [this](const std::string& msg) { platform::msgbox::inform(this, QString::fromUtf8(msg.c_str())); });
-    platform::folders::setCurrent(m_folders);
 
     m_keymap = assets::pictures::keyMap();
     m_units = map::unitmap::UnitTable::build(m_keymap);
@@ -116,6 +117,11 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
 }
 
 TfrmMapa::~TfrmMapa() = default;
+
+void TfrmMapa::setScreens(TfrmInfo* info, TfrmUrna* urna) {
+    m_frmInfo = info;
+    m_frmUrna = urna;
+}
 
 const QImage& TfrmMapa::displayedMap() const {
     return imgMapa1->picture();

@@ -92,7 +92,7 @@ void TfrmMapa::spdSairClick() {
 
 void TfrmMapa::spdInfoClick() {
     menuCloseRule();
-    if (frmInfo) frmInfo->exec();
+    if (m_frmInfo) m_frmInfo->exec();
 }
 
 bool TfrmMapa::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
