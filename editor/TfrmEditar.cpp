@@ -13,6 +13,7 @@
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageButton.h"
 #include "platform/widgets/KeyPreview.h"
+#include "platform/widgets/MenuButtons.h"
 #include "platform/widgets/MessageBox.h"
 
 TfrmEditar::TfrmEditar(storage::Database& db, const platform::folders::Folders& folders, QWidget* parent)
@@ -46,47 +47,32 @@ void TfrmEditar::createControls() {
     pnlMenu2->setToolTip(QStringLiteral("Clique em uma das opções ou mova o mouse para fora"));
     setBackground(pnlMenu2, QColor(192, 192, 192));
 
-    const struct {
-        ImageButton** button;
-        const char* name;
-        int top;
-        const char* hint;
-        const char* picture;
-        QSize size;
-        void (TfrmEditar::*click)();
-    } buttons[] = {
+    // The printer's and the diskette's pictures hold their disabled look at x = 32.
+    const QSize withDisabled(62, 30);
+    const MenuButton<TfrmEditar> buttons[] = {
         {&cmdImprimir,
          "cmdImprimir",
-         11,
+         {5, 11, 31, 31},
          "Imprimir a Lista atual",
          "imprimir.png",
-         {62, 30},
+         withDisabled,
          &TfrmEditar::cmdImprimirClick},
         {&cmdSalvar,
          "cmdSalvar",
-         49,
+         {5, 49, 31, 31},
          "Salvar a Lista atual",
          "salvar.png",
-         {62, 30},
+         withDisabled,
          &TfrmEditar::cmdSalvarClick},
         {&cmdVoltar,
          "cmdVoltar",
-         86,
+         {5, 86, 31, 31},
          "Fechar esta tela",
          "voltar.png",
          {30, 30},
          &TfrmEditar::cmdVoltarClick},
     };
-    for (const auto& b : buttons) {
-        auto* btn = new ImageButton(assets::pictures::load(b.picture, b.size), false, pnlMenu2);
-        btn->setObjectName(QString::fromLatin1(b.name));
-        btn->setGeometry(5, b.top, 31, 31);
-        btn->setToolTip(QString::fromUtf8(b.hint));
-        *b.button = btn;
-        const auto click = b.click;
-        connect(btn, &QAbstractButton::clicked, this,
-                [this, click] { guarded(this, [&] { (this->*click)(); }); });
-    }
+    makeMenuButtons(this, pnlMenu2, buttons);
     cmdSalvar->setEnabled(false);
 }
 

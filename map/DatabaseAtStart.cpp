@@ -1,5 +1,6 @@
 #include "map/DatabaseAtStart.h"
 
+#include <QString>
 #include <filesystem>
 #include <system_error>
 
@@ -26,8 +27,25 @@ Found open(const platform::folders::Folders& folders) {
     } catch (const std::exception& e) {
         f.problem = e.what();
     }
-    if (!f.problem.empty()) f.db.reset();
+    if (!f.problem.empty())
+        f.db.reset();
+    else
+        f.readOnly = f.db->readOnly();
     return f;
+}
+
+std::vector<Message> messages(const Found& found) {
+    std::vector<Message> told;
+    if (!found.provideError.empty()) told.push_back({Message::Kind::Error, found.provideError});
+    if (!found.present)
+        told.push_back({Message::Kind::Information, kMissingDb});
+    else if (!found.problem.empty())
+        told.push_back(
+            {Message::Kind::Error,
+             QString::fromUtf8(kUnusableDb).arg(QString::fromUtf8(found.problem.c_str())).toStdString()});
+    else if (found.readOnly)
+        told.push_back({Message::Kind::Warning, kReadOnlyDb});
+    return told;
 }
 
 } // namespace map::startdb

@@ -18,18 +18,23 @@
 #include "platform/widgets/ImageButton.h"
 #include "platform/widgets/KeyPreview.h"
 #include "platform/widgets/MessageBox.h"
+#include "platform/widgets/StartFolders.h"
 #include "storage/Database.h"
 #include "storage/Text.h"
 
 namespace {
 
-const char* const kMissingDb = "O banco de dados \"Veluma.db\" não foi encontrado na pasta do programa.\n"
-                               "O programa vai funcionar parcialmente.";
-const char* const kUnusableDb = "O banco de dados \"Veluma.db\" não pode ser usado:\n%1\n"
-                                "O programa vai funcionar parcialmente.";
-const char* const kReadOnlyDb =
-    "O banco de dados \"Veluma.db\" só pode ser lido: as opções da tela não serão "
-    "gravadas ao sair, e os dados editados não poderão ser salvos.";
+QMessageBox::Icon iconOf(map::startdb::Message::Kind kind) {
+    switch (kind) {
+    case map::startdb::Message::Kind::Error:
+        return QMessageBox::Critical;
+    case map::startdb::Message::Kind::Warning:
+        return QMessageBox::Warning;
+    case map::startdb::Message::Kind::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
 
 // Where the movable panels stand on the form.
 const map::options::Options kForm = map::options::formDefaults();
@@ -52,16 +57,16 @@ ImageBox* makeImage(QWidget* parent, const char* name, QRect geometry, const QIm
 
 } // namespace
 
-TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(parent) {
+TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent)
+    : TfrmMapa(platform::folders::setUpAtStart(programFolder), parent) {}
+
+TfrmMapa::TfrmMapa(const platform::folders::Folders& folders, QWidget* parent)
+    : QWidget(parent), m_folders(folders) {
     setObjectName(QStringLiteral("frmMapa"));
     setWindowTitle(QString::fromLatin1(platform::folders::kProductName));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setBackground(this, Qt::black);
     setMouseTracking(true);
-    m_folders = platform::folders::setUp(
-        platform::folders::kProductName, programFolder,
-        [this](const std::string& msg) { platform::msgbox::inform(this, QString::fromUtf8(msg.c_str())); });
-    platform::folders::setCurrent(m_folders);
 
     m_keymap = assets::pictures::keyMap();
     m_units = map::unitmap::UnitTable::build(m_keymap);
@@ -74,23 +79,13 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
     showLayoutHandles(false);
     m_locked = true;
 
+    // Without a sound database of the program (missing, cut short, another
+    // program's, without its tables) the screen runs in partial mode.
     map::startdb::Found found = map::startdb::open(m_folders);
-    if (!found.provideError.empty())
-        platform::msgbox::error(this, QString::fromUtf8(found.provideError.c_str()));
-    if (found.present) {
-        // A file that is not a sound database of the program (cut short, another
-        // program's, without its tables) is told once here: partial mode.
-        m_db = std::move(found.db);
-        m_dbAvailable = found.problem.empty();
-        if (!m_dbAvailable) {
-            const QString why = QString::fromUtf8(found.problem.c_str());
-            platform::msgbox::error(this, QString::fromUtf8(kUnusableDb).arg(why));
-        } else if (m_db->readOnly()) {
-            platform::msgbox::inform(this, QString::fromUtf8(kReadOnlyDb), QMessageBox::Warning);
-        }
-    } else {
-        platform::msgbox::inform(this, QString::fromUtf8(kMissingDb));
-    }
+    m_db = std::move(found.db);
+    m_dbAvailable = m_db != nullptr;
+    for (const map::startdb::Message& m : map::startdb::messages(found))
+        platform::msgbox::inform(this, QString::fromUtf8(m.text.c_str()), iconOf(m.kind));
 
     m_totals = map::bars::Totals{};
     lblSelecionados->clear();
@@ -122,6 +117,11 @@ TfrmMapa::TfrmMapa(const std::string& programFolder, QWidget* parent) : QWidget(
 }
 
 TfrmMapa::~TfrmMapa() = default;
+
+void TfrmMapa::setScreens(TfrmInfo* info, TfrmUrna* urna) {
+    m_frmInfo = info;
+    m_frmUrna = urna;
+}
 
 const QImage& TfrmMapa::displayedMap() const {
     return imgMapa1->picture();

@@ -34,10 +34,17 @@ class RegionFiller;
 class TfrmMapa : public QWidget {
     Q_OBJECT
 public:
-    // Runs the whole creation: folders, unit table, database, totals, options, first size step.
-    // `programFolder` is where the executable lives (tests pass a temporary folder).
+    // Runs the whole creation with the folders set up at start: unit table, database,
+    // totals, options, first size step.
+    explicit TfrmMapa(const platform::folders::Folders& folders, QWidget* parent = nullptr);
+    // The same after the folder set-up for `programFolder`, where the executable
+    // would live (tests pass a temporary folder).
     explicit TfrmMapa(const std::string& programFolder, QWidget* parent = nullptr);
     ~TfrmMapa() override;
+
+    // The screens the menu and the keys show: the information screen and the
+    // vote-list screen, made once at start-up (either may be null: nothing shows).
+    void setScreens(TfrmInfo* info, TfrmUrna* urna);
 
     // Length of each pause of the flash; 70 ms in the program, 0 in tests and benchmarks.
     int flashPauseMs = 70;
@@ -75,7 +82,9 @@ public:
     void nationalTotalsReload();
     void barUpdate(int slot);
     void barReset();
-    void unitDataRead(int slot, bool full);
+    // The unit data read in its full form: the panel and the figures. (The bar
+    // update's figures-only read: map::unitdata::figuresForBars.)
+    void unitDataRead(int slot);
     void sizeStep(int n);
     void defaultLayout();
     void layoutLockToggle();
@@ -149,11 +158,6 @@ private:
     bool panelPointer(QWidget* panel, QMouseEvent& e);
 
 public:
-    // The information screen, created at start-up and shown from the menu and F1.
-    TfrmInfo* frmInfo = nullptr;
-    // The vote-list screen, created once at start-up and shown by spdUrna.
-    TfrmUrna* frmUrna = nullptr;
-
     // Controls, named as on the form.
     QWidget* Panel1 = nullptr;
     ImageBox* imgTitulo = nullptr;
@@ -219,6 +223,8 @@ public:
 
 private:
     platform::folders::Folders m_folders;
+    TfrmInfo* m_frmInfo = nullptr; // shown from the menu and F1
+    TfrmUrna* m_frmUrna = nullptr; // shown by spdUrna and key 4
     std::unique_ptr<storage::Database> m_db;
     bool m_dbAvailable = false;
     map::unitmap::UnitTable m_units;

@@ -11,14 +11,9 @@
 #include "storage/Numbers.h"
 #include "storage/Text.h"
 
-void TfrmMapa::unitDataRead(int slot, bool full) {
+void TfrmMapa::unitDataRead(int slot) {
     if (!m_dbAvailable) return;
-    const int code = m_units.code[slot];
-    if (!full) {
-        m_figures[slot] = map::unitdata::readFigures(*m_db, code);
-        return;
-    }
-    const map::unitdata::Panel p = map::unitdata::readUnit(*m_db, code, m_figures[slot]);
+    const map::unitdata::Panel p = map::unitdata::readUnit(*m_db, m_units.code[slot], m_figures[slot]);
     showDataPanel(p);
 }
 
@@ -62,9 +57,8 @@ void TfrmMapa::barUpdate(int s) {
     if (!m_dbAvailable) return;
     if (!m_sumMode) m_selection.zeroRunning();
     if (!m_selection.selected(s)) {
-        const map::unitdata::Figures& f = m_figures[s];
-        if (f.pib == 0 || f.area == 0 || f.population == 0) unitDataRead(s, false);
-        const std::array<double, 3> figures = {m_figures[s].population, m_figures[s].area, m_figures[s].pib};
+        const map::unitdata::Figures& f = map::unitdata::figuresForBars(*m_db, m_units.code[s], m_figures[s]);
+        const std::array<double, 3> figures = {f.population, f.area, f.pib};
         m_selection.add(s, figures, m_totals, m_sumMode);
         QRegion changed;
         for (int i = 0; i < 3; ++i) {

@@ -12,6 +12,7 @@
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/ImageButton.h"
+#include "platform/widgets/MenuButtons.h"
 #include "screens/TfrmInfo.h"
 
 void TfrmMapa::createMenu() {
@@ -32,40 +33,27 @@ void TfrmMapa::createMenu() {
     pnlMenu2->setToolTip(QStringLiteral("Clique em uma das opções ou mova o mouse para fora"));
     setBackground(pnlMenu2, Qt::black);
 
-    struct Button {
-        ImageButton** button;
-        const char* name;
-        int top;
-        const char* hint;
-        const char* picture;
-        bool toggle;
-        void (TfrmMapa::*click)();
-    };
-    const Button buttons[] = {
-        {&spdSomar, "spdSomar", 7, "Somar ou Não Estados", "somar.png", true, &TfrmMapa::spdSomarClick},
-        {&spdClicavel, "spdClicavel", 43, "Clicável ou Passar Sobre", "clicavel.png", true,
-         &TfrmMapa::spdClicavelClick},
-        {&spdLock, "spdLock", 78, "Mover Objetos na Tela", "lock.png", true, &TfrmMapa::spdLockClick},
-        {&spdMenuFixo, "spdMenuFixo", 114, "Fixar o menu", "menufixo.png", true, &TfrmMapa::spdMenuFixoClick},
-        {&cmdPosicoesDefault, "cmdPosicoesDefault", 154, "Posições originais", "posicoes.png", false,
+    // The toggles' pictures are strips of their four states.
+    const QSize strip(127, 30), push(30, 30);
+    const auto at = [](int top) { return QRect(5, top, 31, 31); };
+    const MenuButton<TfrmMapa> buttons[] = {
+        {&spdSomar, "spdSomar", at(7), "Somar ou Não Estados", "somar.png", strip, &TfrmMapa::spdSomarClick,
+         true},
+        {&spdClicavel, "spdClicavel", at(43), "Clicável ou Passar Sobre", "clicavel.png", strip,
+         &TfrmMapa::spdClicavelClick, true},
+        {&spdLock, "spdLock", at(78), "Mover Objetos na Tela", "lock.png", strip, &TfrmMapa::spdLockClick,
+         true},
+        {&spdMenuFixo, "spdMenuFixo", at(114), "Fixar o menu", "menufixo.png", strip,
+         &TfrmMapa::spdMenuFixoClick, true},
+        {&cmdPosicoesDefault, "cmdPosicoesDefault", at(154), "Posições originais", "posicoes.png", push,
          &TfrmMapa::cmdPosicoesDefaultClick},
-        {&spdUrna, "spdUrna", 198, "URNA - Guarde seus votos", "urna.png", false, &TfrmMapa::spdUrnaClick},
-        {&cmdEdicao, "cmdEdicao", 238, "Editar Dados", "edicao.png", false, &TfrmMapa::cmdEdicaoClick},
-        {&spdBaixar, "spdBaixar", 274, "Verificar Versão", "baixar.png", false, &TfrmMapa::spdBaixarClick},
-        {&spdInfo, "spdInfo", 309, "Informações", "info.png", false, &TfrmMapa::spdInfoClick},
-        {&spdSair, "spdSair", 345, "Sair", "sair.png", false, &TfrmMapa::spdSairClick},
+        {&spdUrna, "spdUrna", at(198), "URNA - Guarde seus votos", "urna.png", push, &TfrmMapa::spdUrnaClick},
+        {&cmdEdicao, "cmdEdicao", at(238), "Editar Dados", "edicao.png", push, &TfrmMapa::cmdEdicaoClick},
+        {&spdBaixar, "spdBaixar", at(274), "Verificar Versão", "baixar.png", push, &TfrmMapa::spdBaixarClick},
+        {&spdInfo, "spdInfo", at(309), "Informações", "info.png", push, &TfrmMapa::spdInfoClick},
+        {&spdSair, "spdSair", at(345), "Sair", "sair.png", push, &TfrmMapa::spdSairClick},
     };
-    for (const Button& b : buttons) {
-        const QSize size = b.toggle ? QSize(127, 30) : QSize(30, 30);
-        auto* btn = new ImageButton(assets::pictures::load(b.picture, size), b.toggle, pnlMenu2);
-        btn->setObjectName(QString::fromLatin1(b.name));
-        btn->setGeometry(5, b.top, 31, 31);
-        btn->setToolTip(QString::fromUtf8(b.hint));
-        *b.button = btn;
-        const auto click = b.click;
-        connect(btn, &QAbstractButton::clicked, this,
-                [this, click] { guarded(this, [&] { (this->*click)(); }); });
-    }
+    makeMenuButtons(this, pnlMenu2, buttons);
     pnlMenu2->hide();
 }
 
@@ -104,7 +92,7 @@ void TfrmMapa::spdSairClick() {
 
 void TfrmMapa::spdInfoClick() {
     menuCloseRule();
-    if (frmInfo) frmInfo->exec();
+    if (m_frmInfo) m_frmInfo->exec();
 }
 
 bool TfrmMapa::FormKeyDown(int key, Qt::KeyboardModifiers mods) {

@@ -60,7 +60,7 @@ void TfrmMapa::unitPick() {
     if (pnlDados2->isHidden()) pnlDados2->show();
     if (m_sumMode && m_selection.selected(s)) return;
     m_unit = s;
-    unitDataRead(s, true);
+    unitDataRead(s);
     const QRgb colour = regionColour(m_units.region[s]);
     if (s != kDistritoFederal) {
         fill(s, colour, true);

@@ -4,5 +4,5 @@
 
 void TfrmMapa::spdUrnaClick() {
     menuCloseRule();
-    if (frmUrna) frmUrna->exec();
+    if (m_frmUrna) m_frmUrna->exec();
 }

@@ -73,6 +73,11 @@ Figures readFigures(storage::Database& db, int code) {
     return parseFigures(queryEstado(db, std::to_string(code)), "populacao", "area", "pib");
 }
 
+const Figures& figuresForBars(storage::Database& db, int code, Figures& known) {
+    if (known.pib == 0 || known.area == 0 || known.population == 0) known = readFigures(db, code);
+    return known;
+}
+
 Panel readUnit(storage::Database& db, int code, Figures& figures) {
     const std::string c = std::to_string(code);
     // One read lock over the six queries instead of one per statement; the read-only

@@ -45,6 +45,12 @@ Figures parseFigures(const storage::Result& r, const char* population, const cha
 // Throws storage::numbers::ParseError on a missing row or a malformed figure.
 Figures readFigures(storage::Database& db, int code);
 
+// The figures of `code` as the bar update adds them: `known` as it is when all
+// three are there; when one of them is zero (never read, or stored as zero) the
+// figures-only read refreshes `known` first. Throws as readFigures, leaving
+// `known` as it was.
+const Figures& figuresForBars(storage::Database& db, int code, Figures& known);
+
 // The full read: the figures of `code` (into `figures`, before anything else, so a
 // parsing error leaves the panel as it was) and what the panel shows.
 // Storage and parsing errors propagate.

@@ -30,11 +30,6 @@ inline constexpr QRgb kWhite = qRgb(255, 255, 255);
 QRgb regionColour(int region);
 const char* regionName(int region);
 
-// Colour value as the data of this program writes it: red + 256 * green + 65536 * blue.
-constexpr unsigned colourValue(QRgb c) {
-    return qRed(c) + 256u * qGreen(c) + 65536u * qBlue(c);
-}
-
 // Rounds to the nearest integer, halves to the even neighbour.
 int roundHalfEven(double v);
 

@@ -21,8 +21,6 @@ bool isDirectory(const std::string& path) {
     return QFileInfo(QString::fromStdString(path)).isDir();
 }
 
-Folders g_current;
-
 // The data-folder test's probe.
 const char* const kProbe = "x.dat";
 
@@ -130,14 +128,6 @@ Folders setUp(const std::string& productName, const std::string& programFolder,
     }
     f.dbPath = f.data + "veluma.db";
     return f;
-}
-
-const Folders& current() {
-    return g_current;
-}
-
-void setCurrent(const Folders& f) {
-    g_current = f;
 }
 
 } // namespace platform::folders

@@ -48,12 +48,9 @@ struct Folders {
 
 // Fills every folder value. `programFolder` is the executable's folder. The
 // application-data folder is made only when it is the data folder; `notify`
-// receives the message when it cannot be.
+// receives the message when it cannot be. The program does this once, at its
+// start, and hands the values to the screens that need them.
 Folders setUp(const std::string& productName, const std::string& programFolder,
               const std::function<void(const std::string&)>& notify);
-
-// The values set up at start-up, read by the other screens.
-const Folders& current();
-void setCurrent(const Folders& f);
 
 } // namespace platform::folders

@@ -7,18 +7,6 @@
 
 namespace platform::screen {
 
-namespace {
-FakeDesktop* g_fake = nullptr;
-} // namespace
-
-FakeDesktop::FakeDesktop(QImage desktop) : m_previous(g_fake), m_desktop(std::move(desktop)) {
-    g_fake = this;
-}
-
-FakeDesktop::~FakeDesktop() {
-    g_fake = m_previous;
-}
-
 bool copiesOnPlatform(const QString& platformName, bool waylandSession) {
     // Wayland keeps every client's pixels to itself.
     if (platformName.startsWith(QLatin1String("wayland"))) return false;
@@ -28,7 +16,7 @@ bool copiesOnPlatform(const QString& platformName, bool waylandSession) {
 }
 
 bool canCopy() {
-    if (g_fake) return !g_fake->m_desktop.isNull();
+    if (const FakeDesktop* fake = FakeDesktop::newest()) return !fake->m_desktop.isNull();
     const bool waylandSession = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
                                 qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
     return copiesOnPlatform(QGuiApplication::platformName(), waylandSession);
@@ -43,10 +31,10 @@ QImage cut(const QImage& desktop, QPoint desktopOrigin, const QRect& rect) {
 }
 
 QImage copy(const QRect& rect) {
-    if (g_fake) {
-        g_fake->m_requests.append(rect);
-        if (g_fake->m_desktop.isNull()) return {};
-        return cut(g_fake->m_desktop, QPoint(0, 0), rect);
+    if (FakeDesktop* fake = FakeDesktop::newest()) {
+        fake->m_requests.append(rect);
+        if (fake->m_desktop.isNull()) return {};
+        return cut(fake->m_desktop, QPoint(0, 0), rect);
     }
     if (!canCopy()) return {};
     QScreen* screen = QGuiApplication::primaryScreen();

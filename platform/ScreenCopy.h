@@ -9,6 +9,9 @@
 
 #include <QImage>
 #include <QRect>
+#include <utility>
+
+#include "platform/StandIn.h"
 
 namespace platform::screen {
 
@@ -32,13 +35,9 @@ QImage cut(const QImage& desktop, QPoint desktopOrigin, const QRect& rect);
 // While one exists, copy() and canCopy() answer from this picture of the whole
 // desktop (top-left corner at (0, 0)) instead of the screen, so tests know every
 // pixel beneath a window. A null picture stands for a platform without copies.
-// The newest one answers; destroying it gives the role back to the one before.
-class FakeDesktop {
+class FakeDesktop : public StandIn<FakeDesktop> {
 public:
-    explicit FakeDesktop(QImage desktop);
-    ~FakeDesktop();
-    FakeDesktop(const FakeDesktop&) = delete;
-    FakeDesktop& operator=(const FakeDesktop&) = delete;
+    explicit FakeDesktop(QImage desktop) : m_desktop(std::move(desktop)) {}
 
     // Rectangles asked for, oldest first.
     const QList<QRect>& requests() const { return m_requests; }
@@ -46,7 +45,6 @@ public:
 private:
     friend QImage copy(const QRect& rect);
     friend bool canCopy();
-    FakeDesktop* m_previous;
     QImage m_desktop;
     QList<QRect> m_requests;
 };

@@ -5,26 +5,21 @@
 #include <QList>
 #include <QUrl>
 
+#include "platform/StandIn.h"
+
 namespace platform::shell {
 
 // Opens `url` with the desktop's handler. Whether that succeeded is not examined.
 void open(const QUrl& url);
 
 // While one exists, open() records the addresses here instead of opening them,
-// so tests never start a browser. The newest interceptor records; destroying it
-// gives the role back to the one before.
-class Interceptor {
+// so tests never start a browser.
+class Interceptor : public StandIn<Interceptor> {
 public:
-    Interceptor();
-    ~Interceptor();
-    Interceptor(const Interceptor&) = delete;
-    Interceptor& operator=(const Interceptor&) = delete;
-
     const QList<QUrl>& urls() const { return m_urls; }
 
 private:
     friend void open(const QUrl& url);
-    Interceptor* m_previous;
     QList<QUrl> m_urls;
 };
 

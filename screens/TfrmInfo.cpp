@@ -7,7 +7,6 @@
 #include <QScreen>
 
 #include "assets/Pictures.h"
-#include "platform/Folders_Fun.h"
 #include "platform/Shell.h"
 #include "platform/Site.h"
 #include "platform/widgets/Background.h"
@@ -34,7 +33,8 @@ QFont linkFont() {
 
 } // namespace
 
-TfrmInfo::TfrmInfo(QWidget* parent) : QDialog(parent) {
+TfrmInfo::TfrmInfo(const platform::folders::Folders& folders, QWidget* parent)
+    : QDialog(parent), m_folders(folders) {
     setObjectName(QStringLiteral("frmInfo"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(515, 404);
@@ -94,16 +94,14 @@ const QImage& TfrmInfo::canvas() const {
 
 void TfrmInfo::lblVelumaClick() {
     // The page "Fontes dos dados", written by the program with the age of the data in use.
-    platform::folders::Folders f = platform::folders::current();
-    if (f.temp.path.empty()) f.temp = platform::folders::tempFolder();
     reports::DataState state;
-    state.database = !f.dbPath.empty() && QFile::exists(QString::fromStdString(f.dbPath));
+    state.database = !m_folders.dbPath.empty() && QFile::exists(QString::fromStdString(m_folders.dbPath));
     if (state.database)
         guarded(this, [&] {
-            storage::Database db(f.dbPath);
+            storage::Database db(m_folders.dbPath);
             state.lastUpdate = storage::lastupdate::read(db);
         });
-    reports::writeAndOpenPage(this, reports::kSourcesFile, reports::sourcesPage(state), f.temp);
+    reports::writeAndOpenPage(this, reports::kSourcesFile, reports::sourcesPage(state), m_folders.temp);
 }
 
 void TfrmInfo::cmdVoltar2Click() {

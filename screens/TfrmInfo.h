@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QImage>
 
+#include "platform/Folders_Fun.h"
+
 class QFrame;
 class QLabel;
 class ImageBox;
@@ -15,7 +17,9 @@ class ImageButton;
 class TfrmInfo : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmInfo(QWidget* parent = nullptr);
+    // `folders`: the program's folders, as set up at start (the link writes its page
+    // into the temporary folder and reads the database for the age of the data).
+    explicit TfrmInfo(const platform::folders::Folders& folders, QWidget* parent = nullptr);
 
     // Least time between two scroll steps, so the text moves at a readable pace
     // on any machine; 0 in tests.
@@ -56,6 +60,7 @@ private:
     void scroll(bool towardsEnd);
     void stopScrolling() { m_scrolling = false; }
 
+    platform::folders::Folders m_folders;
     int m_offset = 0;
     bool m_scrolling = false;
 };

@@ -19,6 +19,7 @@
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/ImageButton.h"
 #include "platform/widgets/KeyPreview.h"
+#include "platform/widgets/MenuButtons.h"
 #include "platform/widgets/StringGrid.h"
 #include "storage/Text.h"
 #include "votes/Entry.h"
@@ -177,79 +178,55 @@ void TfrmUrna::createMenu() {
     pnlMenu2->setToolTip(QStringLiteral("Clique em uma das opções ou mova o mouse para fora"));
     setColours(pnlMenu2, kNavy);
 
-    struct Button {
-        ImageButton** button;
-        const char* name;
-        QRect geometry;
-        const char* hint;
-        const char* picture;
-        const char* disabledPicture;
-        bool enabled;
-        void (TfrmUrna::*click)();
-    };
-    const Button buttons[] = {
-        {&spdSomar,
-         "spdSomar",
-         {5, 3, 31, 31},
-         "Nova Lista",
-         "urna_nova.png",
-         nullptr,
-         true,
-         &TfrmUrna::spdSomarClick},
+    const QSize big(30, 30), small(24, 24);
+    const MenuButton<TfrmUrna> buttons[] = {
+        {&spdSomar, "spdSomar", {5, 3, 31, 31}, "Nova Lista", "urna_nova.png", big, &TfrmUrna::spdSomarClick},
         {&cmdAbrir,
          "cmdAbrir",
          {5, 38, 31, 31},
          "Abrir uma Lista préviamente salva",
          "urna_abrir.png",
-         nullptr,
-         true,
+         big,
          &TfrmUrna::cmdAbrirClick},
         {&cmdSalvar,
          "cmdSalvar",
          {5, 73, 31, 31},
          "Salvar a Lista atual",
          "urna_salvar.png",
-         "urna_salvar_off.png",
+         big,
+         &TfrmUrna::cmdSalvarClick,
          false,
-         &TfrmUrna::cmdSalvarClick},
+         "urna_salvar_off.png"},
         {&cmdImprimir,
          "cmdImprimir",
          {5, 107, 31, 31},
          "Imprimir a Lista atual",
          "urna_imprimir.png",
-         "urna_imprimir_off.png",
+         big,
+         &TfrmUrna::cmdImprimirClick,
          false,
-         &TfrmUrna::cmdImprimirClick},
+         "urna_imprimir_off.png"},
         {&cmdNovaLinha,
          "cmdNovaLinha",
          {10, 142, 25, 25},
          "Nova Linha",
          "urna_linha.png",
-         "urna_linha_off.png",
+         small,
+         &TfrmUrna::cmdNovaLinhaClick,
          false,
-         &TfrmUrna::cmdNovaLinhaClick},
+         "urna_linha_off.png"},
         {&cmdVoltar,
          "cmdVoltar",
          {5, 174, 31, 31},
          "Fechar esta tela",
          "urna_voltar.png",
-         nullptr,
-         true,
+         big,
          &TfrmUrna::cmdVoltarClick},
     };
-    for (const Button& b : buttons) {
-        const QSize size = b.geometry.size() - QSize(1, 1);
-        auto* btn = new ImageButton(assets::pictures::load(b.picture, size), false, pnlMenu2);
-        if (b.disabledPicture) btn->setDisabledPicture(assets::pictures::load(b.disabledPicture, size));
-        btn->setObjectName(QString::fromLatin1(b.name));
-        btn->setGeometry(b.geometry);
-        btn->setToolTip(QString::fromUtf8(b.hint));
-        btn->setEnabled(b.enabled);
-        *b.button = btn;
-        const auto click = b.click;
-        connect(btn, &QAbstractButton::clicked, this,
-                [this, click] { guarded(this, [&] { (this->*click)(); }); });
-    }
+    makeMenuButtons(this, pnlMenu2, buttons);
+    // Saving, printing and a new row wait for a list.
+    for (ImageButton* b : {cmdSalvar, cmdImprimir, cmdNovaLinha})
+        b->setEnabled(false);
 }
 
 void TfrmUrna::createEditPanel() {

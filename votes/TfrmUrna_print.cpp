@@ -9,12 +9,12 @@
 #include <QUrl>
 
 #include "platform/Shell.h"
-#include "platform/TempFolder.h"
 #include "platform/widgets/BusyPointer.h"
 #include "platform/widgets/MessageBox.h"
 #include "platform/widgets/Printer.h"
 #include "platform/widgets/StringGrid.h"
 #include "platform/widgets/TextLines.h"
+#include "reports/PrintOrPdf.h"
 #include "reports/VotePrintout.h"
 #include "storage/Text.h"
 #include "votes/Entry.h"
@@ -22,17 +22,23 @@
 
 namespace {
 
-const char* const kNoPrinter = "Não há impressora instalada.";
-const char* const kPrintFailed = "Não foi possível imprimir a lista.";
-const char* const kAsPdf =
-    "A lista foi gravada como PDF em\n%1\ne será aberta no visualizador de documentos.";
-const char* const kNoPdf = "Também não foi possível gravar a lista como PDF na pasta temporária.";
-
 // The base font of the printout.
 QFont printFont() {
     QFont f(QStringLiteral("Arial"), 10);
     f.setStyleHint(QFont::SansSerif);
     return f;
+}
+
+reports::printorpdf::Job jobOutcome(platform::printer::Outcome outcome) {
+    switch (outcome) {
+    case platform::printer::Outcome::Printed:
+        return reports::printorpdf::Job::Printed;
+    case platform::printer::Outcome::NoPrinter:
+        return reports::printorpdf::Job::NoPrinter;
+    case platform::printer::Outcome::Failed:
+        break;
+    }
+    return reports::printorpdf::Job::Failed;
 }
 
 } // namespace
@@ -64,30 +70,20 @@ void TfrmUrna::cmdImprimirClick() {
         return reports::voteprint::paint(pages, fonts, p, [&] { return device.newPage(); });
     };
 
-    platform::printer::Outcome outcome;
-    QString pdf;
-    std::string tempProblem; // why the temporary folder was not used
+    reports::printorpdf::Result result;
     {
         const BusyPointer busy;
-        outcome = platform::printer::printOnDefault(title, draw);
-        if (outcome != platform::printer::Outcome::Printed) {
-            const platform::folders::TempFolder temp = platform::folders::tempFolder();
-            tempProblem = platform::folders::readyForWriting(temp);
-            if (tempProblem.empty())
-                pdf = platform::printer::printToNewPdf(QDir::cleanPath(QString::fromStdString(temp.path)),
-                                                       QStringLiteral("Veluma_Lista"), title, draw);
-        }
+        result = reports::printorpdf::printOrPdf({
+            [&] { return jobOutcome(platform::printer::printOnDefault(title, draw)); },
+            &reports::printorpdf::readyTemporaryFolder,
+            [&](const std::string& folder) {
+                return platform::printer::printToNewPdf(QDir::cleanPath(QString::fromStdString(folder)),
+                                                        QStringLiteral("Veluma_Lista"), title, draw);
+            },
+        });
         txtTexto->clear();
     }
-    if (outcome == platform::printer::Outcome::Printed) return;
-
-    QString text =
-        QString::fromUtf8(outcome == platform::printer::Outcome::NoPrinter ? kNoPrinter : kPrintFailed);
-    text += QLatin1Char('\n');
-    if (!pdf.isEmpty())
-        text += QString::fromUtf8(kAsPdf).arg(QDir::toNativeSeparators(pdf));
-    else
-        text += QString::fromUtf8(tempProblem.empty() ? kNoPdf : tempProblem.c_str());
-    platform::msgbox::inform(this, text, QMessageBox::Warning);
-    if (!pdf.isEmpty()) platform::shell::open(QUrl::fromLocalFile(pdf));
+    if (result.message.isEmpty()) return;
+    platform::msgbox::inform(this, result.message, QMessageBox::Warning);
+    if (!result.pdf.isEmpty()) platform::shell::open(QUrl::fromLocalFile(result.pdf));
 }

@@ -6,6 +6,7 @@
 
 #include "map/TfrmMapa.h"
 #include "platform/widgets/MessageBox.h"
+#include "platform/widgets/StartFolders.h"
 
 namespace app::startcheck {
 
@@ -15,7 +16,7 @@ bool requested() {
 
 int run(const std::string& programFolder) {
     platform::msgbox::Recorder boxes;
-    const TfrmMapa frm(programFolder);
+    const TfrmMapa frm(platform::folders::setUpAtStart(programFolder));
     std::printf("dbPath=%s\n", frm.folderValues().dbPath.c_str());
     std::printf("database=%s\n", frm.databaseAvailable() ? "available" : "partial");
     std::printf("populationThousands=%lld\n", std::llround(frm.totals().v[map::bars::kPop] / 1000.0));

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "map/TfrmMapa.h"
+#include "platform/widgets/StartFolders.h"
 #include "screens/TfrmAbertura.h"
 #include "screens/TfrmInfo.h"
 #include "votes/TfrmUrna.h"
@@ -37,8 +38,9 @@ void waitUntilOnScreen(QWidget& w) {
 
 Screens start(const Settings& settings) {
     Screens s;
-    // Its creation runs now: folders, unit table, database, totals, options.
-    s.frmMapa = std::make_unique<TfrmMapa>(settings.programFolder);
+    s.folders = platform::folders::setUpAtStart(settings.programFolder);
+    // Its creation runs now: unit table, database, totals, options.
+    s.frmMapa = std::make_unique<TfrmMapa>(s.folders);
 
     auto frmAbertura = std::make_unique<TfrmAbertura>();
     frmAbertura->firstPauseMs = settings.splashFirstPauseMs;
@@ -49,9 +51,10 @@ Screens start(const Settings& settings) {
     // A window manager may keep a splash from becoming active; it plays all the same.
     frmAbertura->FormActivate();
 
-    s.frmMapa->frmInfo = new TfrmInfo(s.frmMapa.get());
+    s.frmInfo = new TfrmInfo(s.folders, s.frmMapa.get());
     // The vote-list screen reads its offices and parties now; it lives until the end.
-    s.frmMapa->frmUrna = new TfrmUrna(s.frmMapa->database(), s.frmMapa->databaseAvailable(), s.frmMapa.get());
+    s.frmUrna = new TfrmUrna(s.frmMapa->database(), s.frmMapa->databaseAvailable(), s.frmMapa.get());
+    s.frmMapa->setScreens(s.frmInfo, s.frmUrna);
 
     frmAbertura->hide();
     // Its pictures and window are not needed again: their memory goes back now.

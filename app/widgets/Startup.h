@@ -1,11 +1,16 @@
 #pragma once
-// The program's start: the screens created in their fixed order around the
-// splash, then the event loop with the map screen maximised.
+// The program's start: the folders set up, the screens created in their fixed
+// order around the splash and each handed what it needs, then the event loop with
+// the map screen maximised.
 
 #include <memory>
 #include <string>
 
+#include "platform/Folders_Fun.h"
+
 class TfrmMapa;
+class TfrmInfo;
+class TfrmUrna;
 
 namespace app::startup {
 
@@ -15,18 +20,23 @@ struct Settings {
     int splashLastPauseMs = 1050;
 };
 
-// The screens that live for the whole run. The map screen owns the others.
+// The screens that live for the whole run, and the folders they were handed.
+// The map screen owns the others.
 struct Screens {
+    platform::folders::Folders folders;
     std::unique_ptr<TfrmMapa> frmMapa;
+    TfrmInfo* frmInfo = nullptr;
+    TfrmUrna* frmUrna = nullptr;
     Screens();
     Screens(Screens&&) noexcept;
     ~Screens();
 };
 
-// Everything before the event loop: the map screen (a missing database is told
-// before any window appears), the splash shown with its effect, the screens that
-// live for the whole run created while it stands, the splash hidden. The splash
-// is never shown again, so its pictures and its window go at once.
+// Everything before the event loop: the folders and the map screen (a folder that
+// cannot be made and a missing database are told before any window appears), the
+// splash shown with its effect, the screens that live for the whole run created
+// while it stands and handed to the map screen, the splash hidden. The splash is
+// never shown again, so its pictures and its window go at once.
 Screens start(const Settings& settings);
 
 // The map screen maximised as the main window, and the event loop until it ends.

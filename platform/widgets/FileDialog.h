@@ -9,7 +9,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/SetAside.h"
+#include "platform/StandIn.h"
 
 class QWidget;
 
@@ -28,20 +28,14 @@ struct Request {
 QString openFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
 QString saveFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
 
-// Test hook. The newest answerer answers; destroying it gives the role back to the one before.
-class Answerer {
+// Test hook.
+class Answerer : public StandIn<Answerer> {
 public:
-    Answerer();
-    ~Answerer();
-    Answerer(const Answerer&) = delete;
-    Answerer& operator=(const Answerer&) = delete;
-
     void queue(const QString& fileName) { m_answers.push_back(fileName); }
     const std::vector<Request>& requests() const { return m_requests; }
 
 private:
     friend QString answer(const Request&);
-    Answerer* m_previous;
     std::deque<QString> m_answers;
     std::vector<Request> m_requests;
 };
@@ -49,8 +43,7 @@ private:
 // Test hook: while one exists, the dialogs are shown for real even where an
 // answerer is installed, for tests that answer the real dialog as a person would.
 struct ShowForReal {
-    ShowForReal();
-    SetAside<Answerer> aside;
+    Answerer::SetAside aside;
 };
 
 } // namespace platform::filedialog

@@ -4,31 +4,19 @@
 
 namespace platform::msgbox {
 
-namespace {
-Recorder* g_recorder = nullptr;
-}
-
 // Returns true when a test recorder took the box; *answer gets the queued answer.
 bool record(const Shown& box, bool* answer) {
-    if (!g_recorder) return false;
-    g_recorder->m_shown.push_back(box);
+    Recorder* recorder = Recorder::newest();
+    if (!recorder) return false;
+    recorder->m_shown.push_back(box);
     bool yes = true;
-    if (!g_recorder->m_answers.empty()) {
-        yes = g_recorder->m_answers.front();
-        g_recorder->m_answers.pop_front();
+    if (!recorder->m_answers.empty()) {
+        yes = recorder->m_answers.front();
+        recorder->m_answers.pop_front();
     }
     if (answer) *answer = yes;
     return true;
 }
-
-Recorder::Recorder() : m_previous(g_recorder) {
-    g_recorder = this;
-}
-Recorder::~Recorder() {
-    g_recorder = m_previous;
-}
-
-ShowForReal::ShowForReal() : aside(g_recorder) {}
 
 void inform(QWidget* parent, const QString& text, QMessageBox::Icon icon) {
     if (record({kCaption, text, icon}, nullptr)) return;

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/SetAside.h"
+#include "platform/StandIn.h"
 
 class QWidget;
 
@@ -35,22 +35,15 @@ bool ask(QWidget* parent, const QString& text, bool yesByDefault = false);
 // Notice with OK and Cancel under a caption of its own; true for OK.
 bool notice(QWidget* parent, const QString& caption, const QString& text);
 
-// Test hook: record instead of showing. The newest recorder records; destroying it
-// gives the role back to the one before.
-class Recorder {
+// Test hook: record instead of showing.
+class Recorder : public StandIn<Recorder> {
 public:
-    Recorder();
-    ~Recorder();
-    Recorder(const Recorder&) = delete;
-    Recorder& operator=(const Recorder&) = delete;
-
     void queueAnswer(bool yes) { m_answers.push_back(yes); }
     const std::vector<Shown>& shown() const { return m_shown; }
     void clear() { m_shown.clear(); }
 
 private:
     friend bool record(const Shown&, bool*);
-    Recorder* m_previous;
     std::vector<Shown> m_shown;
     std::deque<bool> m_answers;
 };
@@ -58,8 +51,7 @@ private:
 // Test hook: while one exists, boxes are shown for real even where a recorder
 // is installed, for tests that answer the real modal box as a person would.
 struct ShowForReal {
-    ShowForReal();
-    SetAside<Recorder> aside;
+    Recorder::SetAside aside;
 };
 
 } // namespace platform::msgbox

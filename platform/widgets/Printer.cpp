@@ -10,8 +10,6 @@ namespace platform::printer {
 
 namespace {
 
-Redirect* g_redirect = nullptr;
-
 constexpr int kPdfResolution = 600;
 const QMarginsF kPdfMargins(6.35, 6.35, 6.35, 6.35); // millimetres
 
@@ -27,25 +25,16 @@ bool drawOn(QPdfWriter& writer, const Draw& draw) {
 
 } // namespace
 
-Redirect::Redirect(const QString& pdfPath, Mode mode)
-    : m_previous(g_redirect), m_path(pdfPath), m_mode(mode) {
-    g_redirect = this;
-}
-
-Redirect::~Redirect() {
-    g_redirect = m_previous;
-}
-
 Outcome printOnDefault(const QString& jobName, const Draw& draw) {
-    if (g_redirect) {
-        ++g_redirect->m_jobs;
-        switch (g_redirect->m_mode) {
+    if (Redirect* redirect = Redirect::newest()) {
+        ++redirect->m_jobs;
+        switch (redirect->m_mode) {
         case Redirect::Mode::NoPrinter:
             return Outcome::NoPrinter;
         case Redirect::Mode::Fails:
             return Outcome::Failed;
         case Redirect::Mode::Pdf:
-            return printToPdf(g_redirect->m_path, jobName, draw) ? Outcome::Printed : Outcome::Failed;
+            return printToPdf(redirect->m_path, jobName, draw) ? Outcome::Printed : Outcome::Failed;
         }
     }
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();

@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/StandIn.h"
+
 class QPainter;
 class QPagedPaintDevice;
 
@@ -26,21 +28,16 @@ bool printToPdf(const QString& path, const QString& title, const Draw& draw);
 // Writes the PDF to a new file of unique name in `folder`; its path, or empty on failure.
 QString printToNewPdf(const QString& folder, const QString& baseName, const QString& title, const Draw& draw);
 
-// Test hook. The newest redirect stands for the default printer; destroying it
-// gives the role back to the one before.
-class Redirect {
+// Test hook: the newest redirect stands for the default printer.
+class Redirect : public StandIn<Redirect> {
 public:
     enum class Mode { Pdf, NoPrinter, Fails };
-    explicit Redirect(const QString& pdfPath, Mode mode = Mode::Pdf);
-    ~Redirect();
-    Redirect(const Redirect&) = delete;
-    Redirect& operator=(const Redirect&) = delete;
+    explicit Redirect(const QString& pdfPath, Mode mode = Mode::Pdf) : m_path(pdfPath), m_mode(mode) {}
 
     int jobs() const { return m_jobs; }
 
 private:
     friend Outcome printOnDefault(const QString&, const Draw&);
-    Redirect* m_previous;
     QString m_path;
     Mode m_mode;
     int m_jobs = 0;

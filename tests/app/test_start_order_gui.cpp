@@ -4,20 +4,28 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/widgets/Startup.h"
 #include "map/TfrmMapa.h"
 #include "platform/ScreenCopy.h"
+#include "platform/Shell.h"
 #include "platform/widgets/MessageBox.h"
 #include "screens/TfrmAbertura.h"
 #include "screens/TfrmInfo.h"
+#include "tests/support/SharedTemp.h"
 #include "tests/support/TestSupport.h"
+#include "votes/TfrmUrna.h"
 
 namespace {
 
@@ -87,7 +95,8 @@ void runStart(const std::string& folder, std::size_t wantBoxes) {
     EXPECT_EQ(watch.boxesAtSplash, wantBoxes); // any message came before the splash
     EXPECT_TRUE(watch.playedAtHide);
     EXPECT_TRUE(watch.infoAtHide);
-    ASSERT_NE(screens.frmMapa->frmInfo, nullptr);
+    ASSERT_NE(screens.frmInfo, nullptr);
+    ASSERT_NE(screens.frmUrna, nullptr);
     EXPECT_FALSE(screens.frmMapa->isVisible());
     // The splash is gone: it is never shown again.
     for (QWidget* w : QApplication::allWidgets())
@@ -109,6 +118,54 @@ TEST(StartOrder, MissingDatabaseToldBeforeTheSplashThenTheLoopWithTheMapMaximise
 TEST(StartOrder, WithTheDatabaseNoMessageAndTheSameOrder) {
     testsupport::DbCopy db;
     runStart(db.folder(), 0);
+}
+
+// The modal screen `open` brings up, closed again at once; null when none comes.
+QWidget* modalShownBy(const std::function<void()>& open) {
+    QWidget* seen = nullptr;
+    QTimer::singleShot(0, qApp, [&] {
+        seen = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QDialog*>(seen)) dialog->done(QDialog::Rejected);
+    });
+    open();
+    return seen;
+}
+
+// The start hands the map screen the information and vote-list screens it made,
+// and the information screen the folders of the start.
+TEST(StartOrder, EachScreenIsHandedWhatItNeeds) {
+    testsupport::DbCopy db;
+    db.exec("insert into CONSTANTE (chave,valor) values ('ATUALIZADO','2026-03-05T14:07:31');");
+    QTemporaryDir temp;
+    const testsupport::EnvVar tmpdir("TMPDIR", temp.path().toLocal8Bit());
+    platform::msgbox::Recorder boxes;
+    platform::screen::FakeDesktop fake(
+        QImage(QGuiApplication::primaryScreen()->geometry().size(), QImage::Format_RGB32));
+    app::startup::Settings settings;
+    settings.programFolder = db.folder();
+    settings.splashFirstPauseMs = settings.splashLastPauseMs = 0;
+    app::startup::Screens screens = app::startup::start(settings);
+    EXPECT_EQ(screens.folders.dbPath, db.path());
+    TfrmMapa& frm = *screens.frmMapa;
+    frm.setGeometry(0, 0, 1280, 800);
+    frm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
+
+    EXPECT_EQ(modalShownBy([&] { QTest::keyClick(&frm, Qt::Key_F1); }), screens.frmInfo);
+    EXPECT_EQ(modalShownBy([&] { QTest::keyClick(&frm, Qt::Key_4); }), screens.frmUrna);
+
+    platform::shell::Interceptor shell;
+    screens.frmInfo->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screens.frmInfo));
+    QTest::mouseClick(testsupport::control<QLabel>(screens.frmInfo, "lblVeluma"), Qt::LeftButton, {},
+                      {30, 10});
+    QFile page(temp.filePath(QStringLiteral("Fontes_Veluma.html")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(
+        QString::fromUtf8(page.readAll())
+            .contains(QStringLiteral("Última gravação ou importação dos dados: 05/03/2026 às 14:07.")));
+    EXPECT_TRUE(boxes.shown().empty());
+    screens.frmInfo->hide();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -12,9 +13,11 @@
 #include <QTimer>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "map/TfrmMapa.h"
+#include "platform/Folders_Fun.h"
 #include "platform/Shell.h"
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/ImageButton.h"
@@ -52,8 +55,11 @@ int count(const QImage& img, int top, int bottom, int left, int right, const std
 }
 
 // The screen shown offscreen without step pacing.
+// The screens here show no page: they are handed no folders.
+const platform::folders::Folders kNoFolders;
+
 struct Shown {
-    TfrmInfo frm;
+    TfrmInfo frm{kNoFolders};
     Shown() {
         frm.scrollStepMs = 0;
         frm.show();
@@ -94,7 +100,7 @@ void scrollTo(TfrmInfo& frm, int offset) {
 }
 
 TEST(InfoScreen, LayoutAsOnTheForm) {
-    TfrmInfo frm;
+    TfrmInfo frm(kNoFolders);
     EXPECT_TRUE(frm.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(frm.size(), QSize(515, 404));
     EXPECT_EQ(frm.panel1->geometry(), QRect(0, 0, 513, 401));
@@ -331,17 +337,20 @@ TEST(InfoScreen, EscAndTheCloseButtonClose) {
     }
 }
 
-// The map screen with its information screen, as the start-up builds them.
+// The map screen with its information screen, as the start-up builds them: the
+// information screen handed the map screen's folders, the map screen handed it.
 struct MapWithInfo {
     testsupport::DbCopy db;
     platform::msgbox::Recorder boxes;
     std::unique_ptr<TfrmMapa> frm;
+    TfrmInfo* info = nullptr;
     explicit MapWithInfo(const std::string& fixtureSql = {}) {
         if (!fixtureSql.empty()) db.exec(fixtureSql);
         frm = std::make_unique<TfrmMapa>(db.folder());
         frm->flashPauseMs = 0;
-        frm->frmInfo = new TfrmInfo(frm.get());
-        frm->frmInfo->scrollStepMs = 0;
+        info = new TfrmInfo(frm->folderValues(), frm.get());
+        info->scrollStepMs = 0;
+        frm->setScreens(info, nullptr);
         frm->setGeometry(0, 0, 1280, 800);
         frm->show();
         (void)QTest::qWaitForWindowExposed(frm.get());
@@ -350,11 +359,17 @@ struct MapWithInfo {
     bool opensModal(const std::function<void()>& open) {
         bool modal = false;
         QTimer::singleShot(0, frm.get(), [&] {
-            modal = QApplication::activeModalWidget() == frm->frmInfo && frm->frmInfo->isVisible();
-            QTest::keyClick(frm->frmInfo, Qt::Key_Escape);
+            modal = QApplication::activeModalWidget() == info && info->isVisible();
+            QTest::keyClick(info, Qt::Key_Escape);
         });
         open();
-        return modal && !frm->frmInfo->isVisible();
+        return modal && !info->isVisible();
+    }
+    // Shows the information screen and clicks its link.
+    void clickLink() {
+        info->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(info));
+        QTest::mouseClick(testsupport::control<QLabel>(info, "lblVeluma"), Qt::LeftButton, {}, {30, 10});
     }
 };
 
@@ -379,14 +394,15 @@ TEST(InfoFromMap, TheLinkOpensTheSourcesPageWithTheAgeOfTheData) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir temp;
-        const QByteArray oldTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", temp.path().toLocal8Bit());
-        MapWithInfo m(c.fixture);
-        qputenv("TMPDIR", oldTmp);
+        // The temporary folder is the one set up at start.
+        std::optional<MapWithInfo> started;
+        {
+            const testsupport::EnvVar tmpdir("TMPDIR", temp.path().toLocal8Bit());
+            started.emplace(c.fixture);
+        }
+        MapWithInfo& m = *started;
         platform::shell::Interceptor shell;
-        m.frm->frmInfo->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m.frm->frmInfo));
-        QTest::mouseClick(m.frm->frmInfo->lblVeluma, Qt::LeftButton, {}, {30, 10});
+        m.clickLink();
         const QString page = temp.filePath(QStringLiteral("Fontes_Veluma.html"));
         EXPECT_EQ(shell.urls(), QList<QUrl>{QUrl::fromLocalFile(page)});
         const std::string html = fileText(page);
@@ -394,8 +410,30 @@ TEST(InfoFromMap, TheLinkOpensTheSourcesPageWithTheAgeOfTheData) {
         EXPECT_NE(html.find(c.says), std::string::npos) << html;
         EXPECT_NE(html.find("Censo Demográfico 2022"), std::string::npos);
         EXPECT_TRUE(m.boxes.shown().empty());
-        m.frm->frmInfo->hide();
+        m.info->hide();
     }
+}
+
+// Made without a map screen, the screen reads the database and writes into the
+// temporary folder of the folders it is handed.
+TEST(InfoScreen, MadeAloneItsLinkUsesTheFoldersItIsHanded) {
+    testsupport::DbCopy db;
+    db.exec("insert into CONSTANTE (chave,valor) values ('ATUALIZADO','2026-03-05T14:07:31');");
+    QTemporaryDir temp;
+    const testsupport::EnvVar tmpdir("TMPDIR", temp.path().toLocal8Bit());
+    const platform::folders::Folders folders = platform::folders::setUp("Veluma", db.folder(), {});
+    platform::msgbox::Recorder boxes;
+    platform::shell::Interceptor shell;
+    TfrmInfo frm(folders);
+    frm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
+    QTest::mouseClick(testsupport::control<QLabel>(&frm, "lblVeluma"), Qt::LeftButton, {}, {30, 10});
+    const QString page = temp.filePath(QStringLiteral("Fontes_Veluma.html"));
+    EXPECT_EQ(shell.urls(), QList<QUrl>{QUrl::fromLocalFile(page)});
+    EXPECT_NE(fileText(page).find("Última gravação ou importação dos dados: 05/03/2026 às 14:07."),
+              std::string::npos)
+        << fileText(page);
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 // On a computer with the shared /tmp and no runtime folder, the page goes to the
@@ -404,28 +442,28 @@ TEST(InfoFromMap, WithTheSharedTemporaryFolderThePageGoesToTheUsersOwnFolder) {
     testsupport::SharedTemp tmp;
     MapWithInfo m;
     platform::shell::Interceptor shell;
-    m.frm->frmInfo->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m.frm->frmInfo));
-    QTest::mouseClick(m.frm->frmInfo->lblVeluma, Qt::LeftButton, {}, {30, 10});
+    m.clickLink();
     const QString page = tmp.ownFolder() + QStringLiteral("/Fontes_Veluma.html");
     EXPECT_EQ(shell.urls(), QList<QUrl>{QUrl::fromLocalFile(page)});
     EXPECT_NE(fileText(page).find("<title>Fontes dos dados</title>"), std::string::npos);
     EXPECT_TRUE(m.boxes.shown().empty());
-    m.frm->frmInfo->hide();
+    m.info->hide();
 }
 
 TEST(InfoFromMap, F1AndTheMenuButtonOpenIt) {
     MapWithInfo m;
-    EXPECT_TRUE(m.frm->spdInfo->isEnabled());
+    auto* spdInfo = testsupport::control<QAbstractButton>(m.frm.get(), "spdInfo");
+    auto* pnlMenu2 = testsupport::control<QFrame>(m.frm.get(), "pnlMenu2");
+    EXPECT_TRUE(spdInfo->isEnabled());
     EXPECT_TRUE(m.opensModal([&] { QTest::keyClick(m.frm.get(), Qt::Key_F1); }));
     // From the menu: the unpinned menu closes first.
-    m.frm->pnlMenu2->show();
-    EXPECT_TRUE(m.opensModal([&] { QTest::mouseClick(m.frm->spdInfo, Qt::LeftButton); }));
-    EXPECT_FALSE(m.frm->pnlMenu2->isVisible());
+    pnlMenu2->show();
+    EXPECT_TRUE(m.opensModal([&] { QTest::mouseClick(spdInfo, Qt::LeftButton); }));
+    EXPECT_FALSE(pnlMenu2->isVisible());
     // Pinned with M, it stays open behind the screen.
     QTest::keyClick(m.frm.get(), Qt::Key_M);
-    EXPECT_TRUE(m.opensModal([&] { QTest::mouseClick(m.frm->spdInfo, Qt::LeftButton); }));
-    EXPECT_TRUE(m.frm->pnlMenu2->isVisible());
+    EXPECT_TRUE(m.opensModal([&] { QTest::mouseClick(spdInfo, Qt::LeftButton); }));
+    EXPECT_TRUE(pnlMenu2->isVisible());
     EXPECT_TRUE(m.boxes.shown().empty());
 }
 

@@ -2,9 +2,11 @@
 // Shared test helpers: temporary copies of the shipped database, pinned locales.
 
 #include <QLocale>
+#include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 // Failure messages show a QString as its text.
@@ -32,6 +34,17 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// The control of a form by its object name (its name on the form), as a person
+// finds it by what it is, so the form's members can stay private. Throws when the
+// form has no such control of that kind, which fails the test.
+template <typename Control> Control* control(const QObject* form, const char* name) {
+    Control* c = form->findChild<Control*>(QString::fromLatin1(name));
+    if (!c)
+        throw std::runtime_error(std::string("no control ") + name + " on " +
+                                 form->objectName().toStdString());
+    return c;
+}
 
 // Sets the default QLocale for the lifetime of the object.
 class LocaleGuard {

@@ -203,8 +203,7 @@ TEST(UrnaDialogs, CtrlPWithoutAPrinterSaysSoOnceAndOpensOnePdf) {
     Screen s;
     savedListWithAnEntry(s, "lista.txt");
     QTemporaryDir temp;
-    const QByteArray oldTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    const testsupport::EnvVar tmpdir("TMPDIR", temp.path().toLocal8Bit());
     platform::printer::Redirect printer(temp.filePath(QStringLiteral("unused.pdf")),
                                         platform::printer::Redirect::Mode::NoPrinter);
     platform::shell::Interceptor shell;
@@ -216,7 +215,6 @@ TEST(UrnaDialogs, CtrlPWithoutAPrinterSaysSoOnceAndOpensOnePdf) {
         EXPECT_TRUE(real.answers.seen()[0].text.startsWith(QStringLiteral("Não há impressora instalada.")))
             << real.answers.seen()[0].text.toStdString();
     }
-    qputenv("TMPDIR", oldTmp);
     EXPECT_EQ(shell.urls().size(), 1);
     EXPECT_EQ(QDir(temp.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(), 1);
 }

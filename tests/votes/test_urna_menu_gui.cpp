@@ -2,6 +2,8 @@
 // modally, the menu closes unless pinned, and each showing starts empty.
 #include <QComboBox>
 #include <QFile>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -15,6 +17,8 @@
 #include "votes/TfrmUrna.h"
 
 namespace {
+
+using testsupport::control;
 
 // A key as the user presses it: to the focused control of the screen.
 void press(TfrmUrna& urna, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -35,9 +39,9 @@ Seen whileShown(maptest::Screen& s, TfrmUrna& urna, const std::function<void()>&
     QTimer::singleShot(0, &urna, [&] {
         seen.shown = urna.isVisible();
         seen.modal = QApplication::activeModalWidget() == &urna;
-        seen.menuHidden = s.frm->pnlMenu2->isHidden();
-        seen.rows = urna.grdUrna->rowCount();
-        seen.label = urna.lblNomeArquivo->text();
+        seen.menuHidden = control<QFrame>(s.frm.get(), "pnlMenu2")->isHidden();
+        seen.rows = control<StringGrid>(&urna, "grdUrna")->rowCount();
+        seen.label = control<QLabel>(&urna, "lblNomeArquivo")->text();
         if (inside) inside();
         press(urna, Qt::Key_Escape);
         seen.closedByEsc = !urna.isVisible();
@@ -52,23 +56,26 @@ TEST(UrnaMenu, TheButtonAndKey4ShowTheScreenModally) {
     maptest::Screen s;
     TfrmUrna urna(s.frm->database(), s.frm->databaseAvailable(), s.frm.get());
     urna.newEntryPauseMs = 0;
-    s.frm->frmUrna = &urna;
-    EXPECT_TRUE(s.frm->spdUrna->isEnabled());
+    s.frm->setScreens(nullptr, &urna);
+    QAbstractButton* spdUrna = control<QAbstractButton>(s.frm.get(), "spdUrna");
+    EXPECT_TRUE(spdUrna->isEnabled());
 
-    QTest::mouseMove(s.frm->pnlMenu1, {3, 3});
-    ASSERT_TRUE(s.frm->spdUrna->isVisible());
+    QTest::mouseMove(control<QFrame>(s.frm.get(), "pnlMenu1"), {3, 3});
+    ASSERT_TRUE(spdUrna->isVisible());
     platform::filedialog::Answerer dialogs;
     const Seen first = whileShown(
         s, urna,
         [&] {
-            QTest::mouseClick(s.frm->spdUrna, Qt::LeftButton, {}, {10, 10});
+            QTest::mouseClick(spdUrna, Qt::LeftButton, {}, {10, 10});
         },
         [&] {
-            EXPECT_GT(urna.cmbCargo->count(), 0); // read through the map screen's handle
+            EXPECT_GT(control<QComboBox>(&urna, "cmbCargo")->count(),
+                      0); // read through the map screen's handle
             // Some work that is not saved: a new entry with a name.
             press(urna, Qt::Key_N, Qt::AltModifier);
-            urna.txtNome->setFocus();
-            QTest::keyClicks(urna.txtNome, QStringLiteral("Ana"));
+            auto* txtNome = control<QLineEdit>(&urna, "txtNome");
+            txtNome->setFocus();
+            QTest::keyClicks(txtNome, QStringLiteral("Ana"));
             press(urna, Qt::Key_O, Qt::AltModifier);
             s.boxes.queueAnswer(false); // do not save on closing
         });
@@ -92,7 +99,7 @@ TEST(UrnaMenu, TheButtonAndKey4ShowTheScreenModally) {
     QTest::keyClick(s.frm.get(), Qt::Key_M); // shows and pins the menu
     s.boxes.queueAnswer(false);
     const Seen pinned = whileShown(s, urna, [&] {
-        QTest::mouseClick(s.frm->spdUrna, Qt::LeftButton, {}, {10, 10});
+        QTest::mouseClick(spdUrna, Qt::LeftButton, {}, {10, 10});
     });
     EXPECT_TRUE(pinned.shown);
     EXPECT_FALSE(pinned.menuHidden);
@@ -106,7 +113,7 @@ TEST(UrnaMenu, TheButtonAndKey4ShowTheScreenModally) {
 TEST(UrnaMenu, ALongListsScrollBarIsSeenOverTheMapScreen) {
     maptest::Screen s;
     TfrmUrna urna(s.frm->database(), s.frm->databaseAvailable(), s.frm.get());
-    s.frm->frmUrna = &urna;
+    s.frm->setScreens(nullptr, &urna);
     QTemporaryDir dir;
     const QString list = dir.filePath(QStringLiteral("lista.txt"));
     {
@@ -121,9 +128,9 @@ TEST(UrnaMenu, ALongListsScrollBarIsSeenOverTheMapScreen) {
     whileShown(
         s, urna, [&] { QTest::keyClick(s.frm.get(), Qt::Key_4); },
         [&] {
-            QTest::mouseClick(urna.cmdAbrir, Qt::LeftButton, {}, {10, 10});
+            QTest::mouseClick(control<QAbstractButton>(&urna, "cmdAbrir"), Qt::LeftButton, {}, {10, 10});
             QCoreApplication::processEvents();
-            QScrollBar* bar = urna.grdUrna->verticalScrollBar();
+            QScrollBar* bar = control<StringGrid>(&urna, "grdUrna")->verticalScrollBar();
             if (!bar->isVisible()) return;
             const QImage shot = urna.grab().toImage();
             const QRect at(bar->mapTo(&urna, QPoint(0, 0)), bar->size());
