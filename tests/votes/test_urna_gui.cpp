@@ -832,7 +832,8 @@ TEST(UrnaOpen, AFileThatIsNotARegularFileIsRefusedAndTheListStays) {
         SCOPED_TRACE(name);
         const QString path = s.path(name);
         EXPECT_EQ(openRefused(s, path),
-                  std::vector<QString>{QStringLiteral("Veluma: O arquivo \"") + storage::text::quotePath(path) +
+                  std::vector<QString>{QStringLiteral("Veluma: O arquivo \"") +
+                                       storage::text::quotePath(path) +
                                        QStringLiteral("\" não é um arquivo comum. Nada foi aberto.")});
         EXPECT_EQ(stateOf(s), before);
     }
@@ -866,7 +867,8 @@ TEST(UrnaOpen, AFileThatIsNotAListIsRefusedAndNeverWritten) {
         const QString path = s.path(name);
         putBytes(path, bytes);
         EXPECT_EQ(openRefused(s, path),
-                  std::vector<QString>{QStringLiteral("Veluma: O arquivo \"") + storage::text::quotePath(path) +
+                  std::vector<QString>{QStringLiteral("Veluma: O arquivo \"") +
+                                       storage::text::quotePath(path) +
                                        QStringLiteral("\" não é uma lista de votos. Nada foi aberto.")});
         EXPECT_EQ(stateOf(s), before);
     }
