@@ -16,7 +16,8 @@ namespace {
 std::string readWhole(const std::string& path) {
     namespace rf = platform::regularfile;
     const rf::Result file = rf::read(QString::fromStdString(path), kFiguresReadLimit);
-    const std::string quoted = "\"" + storage::text::quotePath(QString::fromStdString(path)).toStdString() + "\"";
+    const std::string quoted =
+        "\"" + storage::text::quotePath(QString::fromStdString(path)).toStdString() + "\"";
     switch (file.status) {
     case rf::Status::Missing:
         throw ImportError("O arquivo " + quoted +
