@@ -239,6 +239,20 @@ TEST(UrnaPickLists, OfficesAndPartiesComeFromTheDatabaseDecoded) {
         EXPECT_EQ(c->currentIndex(), -1);
 }
 
+// Names from a database someone sent: markup stays text, and a label longer than a
+// list file's field is cut to it with "…" (office 30, party 60 characters).
+TEST(UrnaPickLists, LabelsAreCutToTheirFieldsAndShownAsText) {
+    Screen s(urnatest::kLists +
+             "update CARGO set nome=printf('%.*c', 200, 'C') where codigo=1;"
+             "update PARTIDO set nome='<img src=x> ' || printf('%.*c', 200, 'P') where codigo=13;");
+    const QStringList offices = items(s.frm->cmbCargo);
+    ASSERT_FALSE(offices.isEmpty());
+    EXPECT_EQ(offices[0], QString(29, u'C') + QChar(0x2026));
+    const QStringList parties = items(s.frm->cmbPartido);
+    ASSERT_FALSE(parties.isEmpty());
+    EXPECT_EQ(parties[0], QStringLiteral("PT - <img src=x> ") + QString(42, u'P') + QChar(0x2026));
+}
+
 // The lists are read when the screen is created, at the program's start; the
 // screen's controls come later, at its first showing, with those lists.
 TEST(UrnaPickLists, TheListsShownAreThoseReadAtTheCreation) {
@@ -821,6 +835,20 @@ TEST(UrnaOpen, AMissingFileIsReportedAndBothNamesKeepIt) {
 
 // A pipe with no writer, an endless device or a folder is no list: opening one
 // neither waits nor reads, and the list shown, unsaved entry included, stays.
+// A list whose file's name looks like markup is named as it is, not drawn in a font.
+TEST(UrnaOpen, AFileNamedLikeMarkupIsShownByItsName) {
+    Screen s;
+    const QString path = s.path("<font color=red size=6>ARQ.txt");
+    QFile empty(path);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly)); // an empty file: a list with no entries
+    empty.close();
+    s.dialogs.queue(path);
+    s.click(s.frm->cmdAbrir);
+    ASSERT_TRUE(s.boxes.shown().empty());
+    EXPECT_EQ(s.frm->lblNomeArquivo->text(), QStringLiteral("Nome da Lista: ") + path);
+    EXPECT_EQ(s.frm->lblNomeArquivo->textFormat(), Qt::PlainText);
+}
+
 TEST(UrnaOpen, AFileThatIsNotARegularFileIsRefusedAndTheListStays) {
     Screen s;
     listWithUnsavedWork(s);
