@@ -54,12 +54,16 @@ int maxSizeStepsOn(QSize screen) {
     return std::clamp(std::min(byWidth, byHeight), 0, kMaxSizeSteps);
 }
 
-int stepsFittingAtStart(int steps, QPoint mapAt, QSize window) {
-    if (steps <= 0) return steps;
+int stepsFittingWindow(QPoint mapAt, QSize window) {
     auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
     const int byWidth = floorDiv(window.width() - mapAt.x() - 633, 17);
     const int byHeight = floorDiv(window.height() - mapAt.y() - 600, 16);
-    return std::clamp(std::min(byWidth, byHeight), 0, steps);
+    return clampSizeSteps(std::min(byWidth, byHeight));
+}
+
+int stepsFittingAtStart(int steps, QPoint mapAt, QSize window) {
+    if (steps <= 0) return steps;
+    return std::clamp(stepsFittingWindow(mapAt, window), 0, steps);
 }
 
 Options formDefaults() {

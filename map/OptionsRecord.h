@@ -38,6 +38,10 @@ int maxSizeStepsOn(QSize screen);
 // Brazil beyond the window's edges.
 int stepsFittingAtStart(int steps, QPoint mapAt, QSize window);
 
+// The largest size-step count at which the whole map, standing at `mapAt`, lies in
+// a window of `window` pixels, within the count's bounds ("Ajustar").
+int stepsFittingWindow(QPoint mapAt, QSize window);
+
 struct Options {
     bool clickMode = false;
     bool locked = true;

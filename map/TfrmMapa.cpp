@@ -140,6 +140,12 @@ void TfrmMapa::createControls() {
     // It only carries the border colour: it must never catch the pointer.
     lblFTP->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    // The modes that are on, right of the title, above where the map stands; behind
+    // the map and the panels, so it never covers them.
+    lblModos = makeLabel(this, "lblModos", QString(), 524, 6, QColor(255, 255, 128), true);
+    lblModos->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblModos->hide();
+
     imgCapi = makeImage(this, "imgCapi", {73, 296, 4, 4}, m_marker);
     imgCapi->hide();
 
@@ -179,6 +185,7 @@ FitLabel* TfrmMapa::makeFitLabel(QWidget* parent, const char* name, QRect home) 
 
 void TfrmMapa::keepBehind() {
     pnlMapas->lower();
+    lblModos->lower();
     lblFTP->lower();
     Panel1->lower();
 }

@@ -144,6 +144,8 @@ private:
     void drawMarker(int point);
     void menuCloseRule();
     void showLayoutHandles(bool on); // the four move handles and the two size arrows
+    void showModes();                // the modes that are on, beside the title
+    void fitToWindow();              // "Ajustar": the largest size at which the whole map fits
     void clearUnitTexts();           // the panel's unit, capital, governor and mayor
     bool isMenuPart(QObject* o) const;
     bool panelMove(QWidget* panel, QMouseEvent* e);
@@ -219,6 +221,7 @@ public:
     ImageBox* imgMover3 = nullptr;
 
     QLabel* lblFTP = nullptr;
+    QLabel* lblModos = nullptr; // the modes that are on, beside the title, behind the map
     ImageBox* imgCapi = nullptr;
 
 private:

@@ -8,6 +8,7 @@
 #include "map/TfrmMapa.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageBox.h"
+#include "platform/widgets/ImageButton.h"
 #include "platform/widgets/PointerWatch.h"
 
 namespace {
@@ -44,6 +45,13 @@ void TfrmMapa::watchPointer() {
     for (const auto& [mover, panel] : movers)
         watch(mover, [this, panel](QMouseEvent& e) {
             return e.type() == QEvent::MouseButtonPress && panelMove(panel, &e);
+        });
+    // A double click on either size arrow fits the map to the window.
+    for (QWidget* arrow : {static_cast<QWidget*>(cmdSetaCima), static_cast<QWidget*>(cmdSetaBaixo)})
+        watch(arrow, [this](QMouseEvent& e) {
+            if (e.type() != QEvent::MouseButtonDblClick) return false;
+            fitToWindow();
+            return true;
         });
     watch(pnlMenu1, [this](QMouseEvent& e) {
         if (e.type() == QEvent::MouseMove && onOwnSurface(pnlMenu1, &e)) pnlMenu2->show();

@@ -1,11 +1,13 @@
 // The map screen: movable panels, the size steps of the map and the options record.
 #include <QFrame>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
 #include <algorithm>
 
 #include "map/BaseMap.h"
+#include "map/Modes.h"
 #include "map/OptionsRecord.h"
 #include "map/TfrmMapa.h"
 #include "platform/FloodFill.h"
@@ -24,6 +26,19 @@ void TfrmMapa::showLayoutHandles(bool on) {
 void TfrmMapa::layoutLockToggle() {
     showLayoutHandles(m_locked);
     m_locked = !m_locked;
+    showModes();
+}
+
+void TfrmMapa::showModes() {
+    const QString text = map::modes::shown(m_sumMode, m_clickMode, !m_locked);
+    lblModos->setText(text);
+    lblModos->adjustSize();
+    lblModos->setVisible(!text.isEmpty());
+}
+
+void TfrmMapa::fitToWindow() {
+    m_fitPending = false;
+    sizeStep(map::options::stepsFittingWindow(pnlMapas->pos(), size()) - m_sizeSteps);
 }
 
 // Follows the pointer from the press on a panel or its handle until the release.
@@ -152,6 +167,7 @@ int TfrmMapa::optionsLoad() {
     }
     m_sumMode = o.sumMode;
     if (m_sumMode) spdSomar->setPressed(true);
+    showModes();
     QWidget* const panels[] = {pnlRegioes, pnlDados2, pnlBarras, pnlMapas};
     for (int i = 0; i < 4; ++i)
         panels[i]->move(o.pos[i]);

@@ -63,11 +63,13 @@ void TfrmMapa::menuCloseRule() {
 
 void TfrmMapa::spdSomarClick() {
     m_sumMode = !m_sumMode;
+    showModes();
     selectionReset();
 }
 
 void TfrmMapa::spdClicavelClick() {
     m_clickMode = !m_clickMode;
+    showModes();
 }
 
 void TfrmMapa::spdLockClick() {
@@ -130,6 +132,15 @@ bool TfrmMapa::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
         return true;
     case Qt::Key_L:
         selectionReset();
+        return true;
+    // While the layout is unlocked: the map one step larger or smaller, or fitted.
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+    case Qt::Key_0:
+        if (m_locked || (key == Qt::Key_0 && keypad)) return false;
+        if (key == Qt::Key_Plus) cmdSetaCimaClick();
+        if (key == Qt::Key_Minus) cmdSetaBaixoClick();
+        if (key == Qt::Key_0) fitToWindow();
         return true;
     case Qt::Key_M:
         pnlMenu2->setVisible(!pnlMenu2->isVisible());
