@@ -148,6 +148,11 @@ INSERT INTO CIDADE (codigo,nome,codigo_estado,importancia) VALUES (5103403,'Cuia
 INSERT INTO CIDADE (codigo,nome,codigo_estado,importancia) VALUES (5208707,'Goiânia',52,'C');
 INSERT INTO CIDADE (codigo,nome,codigo_estado,importancia) VALUES (5300108,'Brasília',53,'C');
 
+-- The reference of each figure of ESTADO, as the map screen names it.
+INSERT INTO CONSTANTE (chave,valor) VALUES ('REF_POPULACAO','Censo 2022');
+INSERT INTO CONSTANTE (chave,valor) VALUES ('REF_AREA','2022');
+INSERT INTO CONSTANTE (chave,valor) VALUES ('REF_PIB','2021');
+
 -- Governors (office 2, by unit) and capital mayors (office 3, by city key).
 INSERT INTO POLITICO (codigo,nome,codigo_partido,codigo_cargo,codigo_estado,codigo_cidade) VALUES (1,'Marcos Rocha',44,2,11,NULL);
 INSERT INTO POLITICO (codigo,nome,codigo_partido,codigo_cargo,codigo_estado,codigo_cidade) VALUES (2,'Gladson Cameli',11,2,12,NULL);

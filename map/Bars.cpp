@@ -15,6 +15,7 @@ Totals readTotals(storage::Database& db) {
     t.v[kPop] = static_cast<float>(f.population);
     t.v[kArea] = static_cast<float>(f.area);
     t.v[kPib] = static_cast<float>(f.pib);
+    t.exact = {f.population, f.area, f.pib};
     return t;
 }
 

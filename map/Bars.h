@@ -21,7 +21,8 @@ inline constexpr const char* kTotalsSql =
     "select sum(populacao) as p,sum(area) as a,sum(pib) as pi from ESTADO where codigo_estado<>0";
 
 struct Totals {
-    std::array<float, 3> v{180000000.0f, 2000000.0f, 999999.0f}; // population, area, PIB (PIB in R$ mil)
+    std::array<float, 3> v{180000000.0f, 2000000.0f, 999999.0f};   // population, area, PIB (PIB in R$ mil)
+    std::array<double, 3> exact{180000000.0, 2000000.0, 999999.0}; // the same, as stored: for shares in words
 };
 
 // Sums of ESTADO over every unit with a code. Throws storage::numbers::ParseError on an empty sum.

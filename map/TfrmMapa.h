@@ -10,6 +10,7 @@
 #include <string>
 
 #include "map/Bars.h"
+#include "map/FigureTips.h"
 #include "map/KeyMapView.h"
 #include "map/OptionsRecord.h"
 #include "map/Selection.h"
@@ -144,9 +145,11 @@ private:
     void drawMarker(int point);
     void menuCloseRule();
     void showLayoutHandles(bool on); // the four move handles and the two size arrows
-    void showModes();                // the modes that are on, beside the title
-    void fitToWindow();              // "Ajustar": the largest size at which the whole map fits
-    void clearUnitTexts();           // the panel's unit, capital, governor and mayor
+    void showModes();
+    void showFigureTips(bool shown); // the bars' and sums' tooltips for what they show now, or none // the
+                                     // modes that are on, beside the title
+    void fitToWindow();    // "Ajustar": the largest size at which the whole map fits
+    void clearUnitTexts(); // the panel's unit, capital, governor and mayor
     bool isMenuPart(QObject* o) const;
     bool panelMove(QWidget* panel, QMouseEvent* e);
     map::options::Options currentOptions() const;
@@ -240,6 +243,7 @@ private:
     std::array<bool, map::unitmap::kPoints + 1> m_painted{}; // region may hold more than the base colour
 
     map::bars::Totals m_totals;
+    map::figuretips::References m_references; // what the database says its figures are
     std::array<map::unitdata::Figures, map::unitmap::kPoints + 1> m_figures{};
 
     QPointF m_pointer; // on the displayed map, in its logical pixels

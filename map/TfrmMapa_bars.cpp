@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QRegion>
 
+#include "map/FigureTips.h"
 #include "map/TfrmMapa.h"
 #include "platform/widgets/FitLabel.h"
 #include "platform/widgets/ImageBox.h"
@@ -47,6 +48,19 @@ void TfrmMapa::showDataPanel(const map::unitdata::Panel& p) {
 void TfrmMapa::nationalTotalsReload() {
     if (!m_dbAvailable) return;
     m_totals = map::bars::readTotals(*m_db);
+    m_references = map::figuretips::readReferences(*m_db);
+}
+
+void TfrmMapa::showFigureTips(bool shown) {
+    namespace tips = map::figuretips;
+    const tips::Figures& sums = m_selection.running().sums;
+    const QString texts[] = {shown ? tips::population(sums, m_totals.exact, m_references) : QString(),
+                             shown ? tips::area(sums, m_totals.exact, m_references) : QString(),
+                             shown ? tips::pib(sums, m_totals.exact, m_references) : QString()};
+    for (int i = 0; i < 3; ++i)
+        for (QWidget* w : {static_cast<QWidget*>(sumLabel[i]), static_cast<QWidget*>(bar[i]),
+                           static_cast<QWidget*>(imgGrafico[i])})
+            w->setToolTip(texts[i]);
 }
 
 void TfrmMapa::setBar(int i, int top, int height) {
@@ -72,6 +86,7 @@ void TfrmMapa::barUpdate(int s) {
                        sumLabel[i]->home() | sumLabel[i]->geometry();
         }
         pnlBarras->repaint(changed);
+        showFigureTips(true);
     }
     lblSelecionados->setText(QStringLiteral("Estados: ") + QString::number(m_selection.count()));
     lblSelecionados->adjustSize();
@@ -83,4 +98,5 @@ void TfrmMapa::barReset() {
     m_selection.zeroRunning();
     for (FitLabel* l : sumLabel)
         l->clearText();
+    showFigureTips(false);
 }

@@ -155,7 +155,11 @@ TEST_F(ShippedDb, EightOfficesAndNoStoredOptions) {
                                        {"5", "Deputado Federal"},   {"6", "Deputado Estadual"},
                                        {"7", "Deputado Distrital"}, {"8", "Vereador"}};
     EXPECT_EQ(rows("select * from CARGO order by codigo"), expected);
-    EXPECT_EQ(number("select count(*) from CONSTANTE"), 0);
+    // Only what the database says of its own figures: no options, no save yet.
+    EXPECT_EQ(number("select count(*) from CONSTANTE"), 3);
+    EXPECT_EQ(number("select count(*) from CONSTANTE where (chave, valor) in (values ('REF_POPULACAO', "
+                     "'Censo 2022'), ('REF_AREA', '2022'), ('REF_PIB', '2021'))"),
+              3);
 }
 
 TEST_F(ShippedDb, EveryTextIsDecodableUtf8) {

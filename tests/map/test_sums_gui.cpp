@@ -69,6 +69,37 @@ TEST(Sums, ARegionPickedAfterAUnitOutsideSumModeStartsFromZero) {
     EXPECT_EQ(s.frm->lblPi->text(), "7.000,00");
 }
 
+// The figures' tooltips follow what the bars show: one unit, then a region in sum
+// mode; the reset empties them. Fixture: every unit 1 000 people, 10 km², R$ 1 000 000;
+// the references the database gives. 1 / 27 = 3,70 %; 2 / 27 = 7,41 %.
+TEST(Sums, TheFiguresTooltipsGiveUnitsSharesAndReferences) {
+    Screen s("update ESTADO set populacao=1000, area=10, pib=1000000;"
+             "delete from CONSTANTE where chave like 'REF_%';"
+             "insert into CONSTANTE (chave,valor) values ('REF_POPULACAO','Censo X'),('REF_AREA','A1'),"
+             "('REF_PIB','P1');");
+    constexpr int kMT = 8, kGO = 26;
+    s.pickSlot(kMT);
+    const QString population = QString::fromUtf8(
+        "1.000 habitantes — 3,70 % da população do Brasil (Censo X)\nDensidade: 100,00 hab./km²");
+    EXPECT_EQ(s.frm->lblp->toolTip(), population);
+    EXPECT_EQ(s.frm->bar[map::bars::kPop]->toolTip(), population);
+    EXPECT_EQ(s.frm->lbla->toolTip(),
+              QString::fromUtf8("10,00 km² — 3,70 % da área do Brasil (A1)\nDensidade: 100,00 hab./km²"));
+    EXPECT_EQ(s.frm->lblPi->toolTip(),
+              QString::fromUtf8("PIB de R$ 1.000 mil (R$ 1,00 milhão) — 3,70 % do PIB "
+                                "do Brasil (P1)\nPIB per capita: R$ 1.000,00"));
+    QTest::keyClick(s.frm.get(), Qt::Key_1);
+    s.pickSlot(kMT);
+    s.pickSlot(kGO);
+    EXPECT_EQ(s.frm->lblp->toolTip(),
+              QString::fromUtf8(
+                  "2.000 habitantes — 7,41 % da população do Brasil (Censo X)\nDensidade: 100,00 hab./km²"));
+    QTest::keyClick(s.frm.get(), Qt::Key_L);
+    for (QWidget* w :
+         {static_cast<QWidget*>(s.frm->lblp), static_cast<QWidget*>(s.frm->bar[map::bars::kPib])})
+        EXPECT_TRUE(w->toolTip().isEmpty());
+}
+
 bool showsWhole(const FitLabel* l) {
     const QRect panel = l->parentWidget()->rect();
     return l->font().pixelSize() >= 8 && l->fontMetrics().horizontalAdvance(l->text()) <= l->width() &&

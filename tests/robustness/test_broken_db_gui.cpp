@@ -203,7 +203,8 @@ TEST(BrokenDatabase, TriggersDoNotRunOnTheEditorsSaveOrTheImport) {
     csv.close();
     EXPECT_NO_THROW(editor::importFigures(db.folder()));
     EXPECT_EQ(testsupport::valueSql(db.path(), "select count(*) from LIXO"), "0");
-    EXPECT_EQ(testsupport::valueSql(db.path(), "select count(*) from CONSTANTE"), "1");
+    EXPECT_EQ(testsupport::valueSql(db.path(), "select count(*) from CONSTANTE where chave='ATUALIZADO'"),
+              "1");
     EXPECT_EQ(testsupport::valueSql(db.path(), "select populacao from ESTADO where sigla='SP'"), "100.0");
     EXPECT_EQ(QFileInfo(QString::fromStdString(db.path())).size(), size);
 }

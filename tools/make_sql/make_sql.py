@@ -23,6 +23,14 @@ import tempfile
 CARGO_GOVERNADOR = 2
 CARGO_PREFEITO = 3
 
+# The reference of each figure of estados.csv (its SOURCES.md), as the map screen's
+# tooltips name it; kept in CONSTANTE so a database says what its own figures are.
+REFERENCES = [
+    ("REF_POPULACAO", "Censo 2022"),
+    ("REF_AREA", "2022"),
+    ("REF_PIB", "2021"),
+]
+
 
 ROWS_MARKER = "-- Rows:"
 
@@ -193,6 +201,11 @@ def build(folder):
     for code_text in sorted(mayors):
         name, party, where = mayors[code_text]
         holders.append((name, party, CARGO_PREFEITO, int(code_text[:2]), str(city_key(code_text)), where))
+
+    out.append("\n-- The reference of each figure of ESTADO, as the map screen names it.")
+    for key, value in REFERENCES:
+        out.append(f"INSERT INTO CONSTANTE (chave,valor) VALUES ({checked_text(key, 'REFERENCES')},"
+                   f"{checked_text(value, 'REFERENCES')});")
 
     out.append("\n-- Governors (office 2, by unit) and capital mayors (office 3, by city key).")
     for key, (name, party, office, unit, city, where) in enumerate(holders, start=1):
