@@ -9,9 +9,12 @@
 #include <memory>
 #include <string>
 
+#include <optional>
+
 #include "map/Bars.h"
 #include "map/FigureTips.h"
 #include "map/KeyMapView.h"
+#include "map/KeyboardNav.h"
 #include "map/OptionsRecord.h"
 #include "map/Selection.h"
 #include "map/UnitData.h"
@@ -49,6 +52,8 @@ public:
 
     // Length of each pause of the flash; 70 ms in the program, 0 in tests and benchmarks.
     int flashPauseMs = 70;
+    // Letters typed within this pause of each other make one text (a unit's name).
+    int typingPauseMs = 1200;
 
     // --- state read by tests and other screens
     bool databaseAvailable() const { return m_dbAvailable; }
@@ -77,6 +82,7 @@ public:
 
     // --- operations shared with the menu, the keys and the other screens
     void unitPick();
+    void pickUnit(int slot); // as a pointer on that unit does
     void regionPick(int region);
     void highlightClearing();
     void selectionReset();
@@ -108,6 +114,9 @@ public:
     void cmdSetaBaixoClick();
     // True when the key ran a command: it then goes no further.
     bool FormKeyDown(int key, Qt::KeyboardModifiers mods);
+    // The map by keyboard: type-ahead, arrows, Enter/Space, Alt+1..5. True when used.
+    bool mapKey(int key, Qt::KeyboardModifiers mods);
+    int keyboardMark() const { return m_mark; }
     // The data editor and the figures import (TfrmMapa_editor.cpp).
     void cmdEdicaoClick();
     void imgTituloDblClick();
@@ -148,8 +157,8 @@ private:
     void showModes();
     void showFigureTips(bool shown); // the bars' and sums' tooltips for what they show now, or none // the
                                      // modes that are on, beside the title
-    void fitToWindow();    // "Ajustar": the largest size at which the whole map fits
-    void clearUnitTexts(); // the panel's unit, capital, governor and mayor
+    void fitToWindow();              // "Ajustar": the largest size at which the whole map fits
+    void clearUnitTexts();           // the panel's unit, capital, governor and mayor
     bool isMenuPart(QObject* o) const;
     bool panelMove(QWidget* panel, QMouseEvent* e);
     map::options::Options currentOptions() const;
@@ -248,7 +257,20 @@ private:
 
     QPointF m_pointer; // on the displayed map, in its logical pixels
     int m_unit = 0;    // highlighted slot, 0 = none
-    int m_region = 0;  // highlighted region, 0 = none
+    // The map by keyboard: the unit under the keyboard's mark and its ring, what has
+    // been typed, and the units' neighbours on the map as it is drawn now.
+    int m_mark = 0;
+    QFrame* m_markRing = nullptr;
+    QString m_typed;
+    qint64 m_typedAtMs = 0;
+    bool m_searching = false;                 // Ctrl+F: every letter is typed, L and M included
+    int m_searchTurn = 0;                     // which of the typed text's units is marked
+    std::pair<QString, int> m_previousSearch; // the text typed before, and its unit's turn
+    map::keyboard::Names m_names;
+    std::optional<map::keyboard::Neighbourhood> m_neighbourhood;
+    void markUnit(int slot);
+    void placeMarkRing();
+    int m_region = 0; // highlighted region, 0 = none
     map::Selection m_selection;
 
     bool m_clickMode = false;

@@ -49,6 +49,7 @@ void TfrmMapa::nationalTotalsReload() {
     if (!m_dbAvailable) return;
     m_totals = map::bars::readTotals(*m_db);
     m_references = map::figuretips::readReferences(*m_db);
+    m_names = map::keyboard::readNames(*m_db, m_units);
 }
 
 void TfrmMapa::showFigureTips(bool shown) {

@@ -98,6 +98,7 @@ void TfrmMapa::drawMaps() {
         m_view = map::unitmap::viewFor(device, m_keymap, m_units);
         m_filler.reset(); // its regions were worked out on the other key map
         m_markerShown = map::unitmap::markerAt(m_marker, m_view.marker);
+        m_neighbourhood.reset(); // worked out again on the new picture when an arrow asks
     }
     QImage key = m_view.keymap;
     key.setDevicePixelRatio(ratio);
@@ -105,6 +106,7 @@ void TfrmMapa::drawMaps() {
     QImage base = map::unitmap::basePicture(m_view.keymap, m_units, m_view.df);
     base.setDevicePixelRatio(ratio);
     imgMapa1->setPicture(base);
+    if (m_markRing) placeMarkRing();
 }
 
 void TfrmMapa::screenChange() {

@@ -98,6 +98,7 @@ void TfrmMapa::spdInfoClick() {
 }
 
 bool TfrmMapa::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
+    if (mapKey(key, mods)) return true;
     // Keypad digits have codes of their own on the original keyboard: they do nothing here.
     const bool keypad = mods.testFlag(Qt::KeypadModifier);
     // Keys 1 to 3 act as their toggle buttons' clicks and then flip the button.

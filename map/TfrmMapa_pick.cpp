@@ -54,7 +54,10 @@ void TfrmMapa::drawMarker(int n) {
 }
 
 void TfrmMapa::unitPick() {
-    const int s = unitAt(m_view, m_units, pixelUnder(m_pointer, imgMapa1->size(), m_view.size()));
+    pickUnit(unitAt(m_view, m_units, pixelUnder(m_pointer, imgMapa1->size(), m_view.size())));
+}
+
+void TfrmMapa::pickUnit(int s) {
     if (s == 0 || s == m_unit) return;
     highlightClearing();
     if (pnlDados2->isHidden()) pnlDados2->show();
@@ -137,6 +140,8 @@ void TfrmMapa::selectionReset() {
     m_selection.reset();
     lblSelecionados->setText(QStringLiteral("Estados: 0"));
     lblSelecionados->adjustSize();
+    m_mark = 0;
+    if (m_markRing) m_markRing->hide();
     m_unit = 0;
     m_region = 0;
     clearUnitTexts();

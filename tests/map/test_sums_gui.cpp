@@ -77,7 +77,7 @@ TEST(Sums, TheFiguresTooltipsGiveUnitsSharesAndReferences) {
              "delete from CONSTANTE where chave like 'REF_%';"
              "insert into CONSTANTE (chave,valor) values ('REF_POPULACAO','Censo X'),('REF_AREA','A1'),"
              "('REF_PIB','P1');");
-    constexpr int kMT = 8, kGO = 26;
+    constexpr int kMT = 8, kRS = 26;
     s.pickSlot(kMT);
     const QString population = QString::fromUtf8(
         "1.000 habitantes — 3,70 % da população do Brasil (Censo X)\nDensidade: 100,00 hab./km²");
@@ -90,7 +90,7 @@ TEST(Sums, TheFiguresTooltipsGiveUnitsSharesAndReferences) {
                                 "do Brasil (P1)\nPIB per capita: R$ 1.000,00"));
     QTest::keyClick(s.frm.get(), Qt::Key_1);
     s.pickSlot(kMT);
-    s.pickSlot(kGO);
+    s.pickSlot(kRS);
     EXPECT_EQ(s.frm->lblp->toolTip(),
               QString::fromUtf8(
                   "2.000 habitantes — 7,41 % da população do Brasil (Censo X)\nDensidade: 100,00 hab./km²"));
