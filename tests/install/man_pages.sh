@@ -2,7 +2,9 @@
 # man_pages.sh DIST_DIR
 #
 # The man pages, in English (DIST_DIR/veluma.1) and in Portuguese
-# (DIST_DIR/pt_BR/veluma.1, UTF-8): groff formats each without a warning, and each
+# (DIST_DIR/pt_BR/veluma.1, UTF-8): groff formats each without a warning, man-db
+# reads the program's one-line description from its name section (as whatis and
+# apropos show it), and each
 # names every key of the program, in the same order, in its keys section (the tag
 # of each .TP entry), as the hand-written table below has them.
 set -euo pipefail
@@ -57,6 +59,7 @@ check() { # PAGE SECTION EXPECTED
   warnings=$(groff -k -man -Tutf8 -ww -z "$1" 2>&1)
   [ -z "$warnings" ] || fail "groff warns about $1:
 $warnings"
+  lexgrog "$1" | grep -q ': "veluma - ' || fail "man-db reads no description from $1: $(lexgrog "$1" 2>&1)"
   diff -u <(printf '%s\n' "$3") <(keys "$1" "$2") || fail "the keys of $1 differ from the program's"
 }
 
