@@ -10,8 +10,10 @@
 #   share/applications/<id>.desktop        the menu entry
 #   share/icons/hicolor/<n>x<n>/apps/<id>.png
 #   share/metainfo/<id>.metainfo.xml       AppStream data for software centres
-#   share/man/man1/veluma.1.gz
-#   share/doc/veluma/copyright, changelog.gz
+#   share/man/man1/veluma.1.gz             the man page, and in Portuguese:
+#   share/man/pt_BR/man1/veluma.1.gz
+#   share/doc/veluma/copyright, changelog.gz, SOURCES.md
+#   share/doc/veluma/README.md.gz           the README's part for the program's users
 include(GNUInstallDirs)
 
 set(VELUMA_APP_ID com.example.Veluma)
@@ -26,18 +28,37 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(dist ${CMAKE_SOURCE_DIR}/dist)
 set(docdir ${CMAKE_INSTALL_DATADIR}/doc/veluma)
 
-# The man page and the changelog go in compressed, as Debian's policy wants them
-# (gzip -9 -n: best compression, no name or time stamp, the same bytes every build).
-find_program(VELUMA_GZIP gzip REQUIRED)
 set(gz_dir ${CMAKE_BINARY_DIR}/dist)
+
+# The README's part for the program's users: its blocks between the lines
+# "<!-- user part -->" and "<!-- end of user part -->", one after the other.
+find_program(VELUMA_AWK awk REQUIRED)
+add_custom_command(
+    OUTPUT ${gz_dir}/README.md
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${gz_dir}
+    COMMAND ${VELUMA_AWK} -v out=${gz_dir}/README.md -f ${CMAKE_SOURCE_DIR}/cmake/user_readme.awk
+            ${CMAKE_SOURCE_DIR}/README.md
+    DEPENDS ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/cmake/user_readme.awk
+    COMMENT "The README's user part"
+    VERBATIM)
+
+# The man pages, the changelog and the README go in compressed, as Debian's policy
+# wants them (gzip -9 -n: best compression, no name or time stamp, the same bytes
+# every build). Each is given as its source and its name under gz_dir.
+find_program(VELUMA_GZIP gzip REQUIRED)
 set(gz_files)
-foreach(name veluma.1 changelog)
+foreach(pair "${dist}/veluma.1|veluma.1" "${dist}/pt_BR/veluma.1|pt_BR/veluma.1" "${dist}/changelog|changelog"
+             "${gz_dir}/README.md|doc/README.md")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 source)
+  list(GET pair 1 name)
+  get_filename_component(folder ${gz_dir}/${name} DIRECTORY)
   add_custom_command(
       OUTPUT ${gz_dir}/${name}.gz
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${gz_dir}
-      COMMAND ${CMAKE_COMMAND} -E copy ${dist}/${name} ${gz_dir}/${name}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+      COMMAND ${CMAKE_COMMAND} -E copy ${source} ${gz_dir}/${name}
       COMMAND ${VELUMA_GZIP} -9nf ${gz_dir}/${name}
-      DEPENDS ${dist}/${name}
+      DEPENDS ${source}
       COMMENT "Compressing ${name}"
       VERBATIM)
   list(APPEND gz_files ${gz_dir}/${name}.gz)
@@ -54,7 +75,8 @@ foreach(size ${VELUMA_ICON_SIZES})
           RENAME ${VELUMA_APP_ID}.png)
 endforeach()
 install(FILES ${gz_dir}/veluma.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${dist}/copyright ${gz_dir}/changelog.gz DESTINATION ${docdir})
+install(FILES ${gz_dir}/pt_BR/veluma.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/pt_BR/man1)
+install(FILES ${dist}/copyright ${gz_dir}/changelog.gz ${gz_dir}/doc/README.md.gz DESTINATION ${docdir})
 # Where every figure of the database comes from.
 install(FILES ${CMAKE_SOURCE_DIR}/data/SOURCES.md DESTINATION ${docdir})
 

@@ -97,7 +97,7 @@ public:
     void layoutLockToggle();
     int optionsLoad(); // returns the stored size-step count
     void optionsSave();
-    void versionCheck();
+    void helpPage(); // writes the help page and opens it in the browser
     void leaveProgram();
 
     // --- handlers

@@ -1,18 +1,17 @@
-// The map screen: the side menu, its buttons, the keys, the version check and leaving.
+// The map screen: the side menu, its buttons, the keys, the help page and leaving.
 #include <QApplication>
 #include <QFrame>
-#include <QUrl>
 
 #include "assets/Pictures.h"
+#include "map/HelpFacts.h"
 #include "map/TfrmMapa.h"
-#include "map/VersionCheck.h"
-#include "platform/Shell.h"
 #include "platform/widgets/Background.h"
-#include "platform/widgets/BusyPointer.h"
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/ImageButton.h"
 #include "platform/widgets/MenuButtons.h"
+#include "reports/widgets/DataStateRead.h"
+#include "reports/widgets/OpenReport.h"
 #include "screens/TfrmInfo.h"
 
 void TfrmMapa::createMenu() {
@@ -85,7 +84,7 @@ void TfrmMapa::cmdPosicoesDefaultClick() {
 }
 
 void TfrmMapa::spdBaixarClick() {
-    versionCheck();
+    helpPage();
 }
 
 void TfrmMapa::spdSairClick() {
@@ -152,11 +151,11 @@ bool TfrmMapa::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
     }
 }
 
-void TfrmMapa::versionCheck() {
-    const BusyPointer busy;
-    std::string counter = map::versioncheck::readVersionCounter();
-    if (counter.empty()) counter = "0";
-    platform::shell::open(QUrl(map::versioncheck::versionCheckAddress(counter)));
+// The help page, written with the age of the data in use and this copy's folders.
+void TfrmMapa::helpPage() {
+    const reports::DataState data = reports::readDataState(this, m_folders.dbPath);
+    reports::writeAndOpenPage(this, reports::kHelpFile, reports::helpPage(map::help::facts(m_folders, data)),
+                              m_folders.temp);
 }
 
 void TfrmMapa::leaveProgram() {

@@ -3,19 +3,13 @@
 #include <QLocale>
 
 #include "reports/HtmlReport.h"
+#include "reports/PageParts.h"
 
 namespace reports {
 
 namespace {
 
-struct Source {
-    const char* data;
-    const char* publisher;
-    const char* table;
-    const char* reference;
-};
-
-// One row a table's columns, in the order of data/SOURCES.md.
+// One row a table's columns.
 const Source kSources[] = {
     {"Estados: código, sigla e nome", "IBGE", "Códigos das unidades da federação e grandes regiões",
      "divisão atual"},
@@ -38,11 +32,13 @@ const Source kSources[] = {
 const char* const kLicence = "Informação pública do IBGE e do TSE; a compilação do programa está em domínio "
                              "público (CC0 1.0).";
 
-std::string cell(const char* cls, const std::string& text) {
-    return std::string("<td class=\"") + cls + "\">" + escaped(text) + "</td>";
+} // namespace
+
+std::span<const Source> sources() {
+    return kSources;
 }
 
-std::string stateLine(const DataState& state) {
+std::string dataStateLine(const DataState& state) {
     if (!state.database) return "Nenhum banco de dados foi encontrado: o programa funciona parcialmente.";
     if (!state.lastUpdate.isValid())
         return "Os dados são os fornecidos com o programa: nenhuma gravação ou importação foi feita.";
@@ -51,27 +47,18 @@ std::string stateLine(const DataState& state) {
            br.toString(state.lastUpdate, QStringLiteral("dd/MM/yyyy 'às' HH:mm")).toStdString() + ".";
 }
 
-} // namespace
-
 std::string sourcesPage(const DataState& state) {
-    std::string html =
-        "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n"
-        "<title>Fontes dos dados</title>\n<style>\n"
-        "body { font-family: Arial, Helvetica, sans-serif; margin: 2em; color: #202020; }\n"
-        "table { border-collapse: collapse; }\n"
-        "th, td { border: 1px solid #a0a0a0; padding: 0.3em 0.6em; text-align: left; vertical-align: top; }\n"
-        "th { background: #c0c0c0; }\n"
-        "</style>\n</head>\n<body>\n<h1>Fontes dos dados</h1>\n";
-    html += "<p class=\"estado\">" + escaped(stateLine(state)) + "</p>\n";
+    std::string html = pageStart("Fontes dos dados");
+    html += paragraph("estado", dataStateLine(state));
     html += "<table>\n<tr><th>Dado</th><th>Fonte</th><th>Tabela</th><th>Data de referência</th></tr>\n";
     for (const Source& s : kSources)
         html += "<tr>" + cell("dado", s.data) + cell("fonte", s.publisher) + cell("tabela", s.table) +
                 cell("referencia", s.reference) + "</tr>\n";
-    html += "</table>\n<p class=\"licenca\">" + escaped(kLicence) + "</p>\n";
-    html += "<p>O PIB é guardado em reais e mostrado em R$ mil. Os governadores e prefeitos aparecem com o "
-            "partido "
-            "da posse; trocas de partido posteriores não estão registradas.</p>\n</body>\n</html>\n";
-    return html;
+    html += "</table>\n" + paragraph("licenca", kLicence);
+    html +=
+        paragraph("", "O PIB é guardado em reais e mostrado em R$ mil. Os governadores e prefeitos aparecem "
+                      "com o partido da posse; trocas de partido posteriores não estão registradas.");
+    return html + pageEnd();
 }
 
 } // namespace reports

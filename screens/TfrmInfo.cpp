@@ -1,6 +1,5 @@
 #include "screens/TfrmInfo.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,15 +10,13 @@
 #include "platform/Site.h"
 #include "platform/widgets/Background.h"
 #include "platform/widgets/FormFont.h"
-#include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/ImageButton.h"
 #include "reports/SourcesPage.h"
+#include "reports/widgets/DataStateRead.h"
 #include "reports/widgets/OpenReport.h"
 #include "screens/InfoCanvas.h"
 #include "screens/SplashEffect.h"
-#include "storage/Database.h"
-#include "storage/LastUpdate.h"
 
 namespace {
 
@@ -94,14 +91,9 @@ const QImage& TfrmInfo::canvas() const {
 
 void TfrmInfo::lblVelumaClick() {
     // The page "Fontes dos dados", written by the program with the age of the data in use.
-    reports::DataState state;
-    state.database = !m_folders.dbPath.empty() && QFile::exists(QString::fromStdString(m_folders.dbPath));
-    if (state.database)
-        guarded(this, [&] {
-            storage::Database db(m_folders.dbPath);
-            state.lastUpdate = storage::lastupdate::read(db);
-        });
-    reports::writeAndOpenPage(this, reports::kSourcesFile, reports::sourcesPage(state), m_folders.temp);
+    reports::writeAndOpenPage(this, reports::kSourcesFile,
+                              reports::sourcesPage(reports::readDataState(this, m_folders.dbPath)),
+                              m_folders.temp);
 }
 
 void TfrmInfo::cmdVoltar2Click() {

@@ -23,8 +23,8 @@ case "$purpose" in
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
     # The report tests read the HTML pages in a real browser and the printout as PDF text.
     packages+=(chromium poppler-utils)
-    # Validating the desktop entry and AppStream data.
-    packages+=(desktop-file-utils appstream)
+    # Validating the desktop entry, the AppStream data and the man pages.
+    packages+=(desktop-file-utils appstream groff-base man-db)
     # A Wayland session of the tests' own (weston, headless); an X server for looking
     # at the program as a person would (README).
     packages+=(weston xvfb)

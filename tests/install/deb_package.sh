@@ -4,7 +4,9 @@
 # Builds the Debian package from the build with cpack and checks it against hand-
 # written expectations: its name, its control fields, its dependencies (the shared
 # libraries the program links, and every font package the set-up script installs),
-# and its files with their owners and permissions.
+# its files with their owners and permissions, its compressed files made as
+# Debian's tools make them (gzip -9 -n: best compression, no name, no time stamp),
+# and no documentation over 4 KiB left uncompressed.
 set -euo pipefail
 build=$1 version=$2 file_list=$3 setup=$4
 
@@ -48,4 +50,20 @@ while read -r mode owner _ _ _ path; do
   [ "$mode" = "$want" ] || fail "$path: $mode, expected $want"
   [ "$owner" = root/root ] || fail "$path: owned by $owner"
 done <"$tmp/contents"
+
+dpkg-deb -x "$deb" "$tmp/root"
+gzipped=0
+while IFS= read -r -d '' gz; do
+  gzipped=$((gzipped + 1))
+  # Header bytes: 3 the flags (8: a file name follows), 4-7 the time stamp, 8 the extra flags (2: best).
+  read -r flags t0 t1 t2 t3 extra < <(od -An -tu1 -j3 -N6 "$gz")
+  [ $((flags & 8)) -eq 0 ] || fail "${gz#"$tmp/root"} carries a file name"
+  [ "$t0$t1$t2$t3" = 0000 ] || fail "${gz#"$tmp/root"} carries a time stamp"
+  [ "$extra" = 2 ] || fail "${gz#"$tmp/root"} is not compressed best"
+  gzip -t "$gz" || fail "${gz#"$tmp/root"} is not whole"
+done < <(find "$tmp/root" -name '*.gz' -print0)
+[ "$gzipped" -eq "$(grep -c '\.gz$' "$file_list")" ] || fail "$gzipped compressed files, $file_list names $(grep -c '\.gz$' "$file_list")"
+# Documentation over 4 KiB goes in compressed, as Debian's tools do it (the copyright file stays as it is).
+big=$(find "$tmp/root/usr/share/doc" -type f ! -name copyright ! -name '*.gz' -size +4k)
+[ -z "$big" ] || fail "uncompressed documentation over 4 KiB: $big"
 echo "package $(basename "$deb"): all checks passed"

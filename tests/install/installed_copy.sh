@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
-# installed_copy.sh BUILD_DIR MAKEDB VELUMA_SQL FILE_LIST
+# installed_copy.sh BUILD_DIR MAKEDB VELUMA_SQL FILE_LIST DIST_DIR
 #
 # Installs the build into a temporary prefix and starts the installed executable
 # (offscreen, window-free start check) with a temporary home, as a new user would:
 #   - the install holds exactly the files of FILE_LIST, each icon at its size, and
 #     the menu entry and the AppStream data name the installed executable and icon;
+#   - the man pages are those of DIST_DIR, and the README's user part is the
+#     program's use without the building, testing and layout of its sources;
 #   - first start: the pristine database is copied into the user's data folder and
 #     the map screen has its data, with no message;
 #   - second start: the user's edited database is read and left as it is;
+#   - starting again: with the user's database renamed, the next start copies the
+#     pristine database again and leaves the renamed one as it is;
 #   - without the pristine database: the missing-database message and partial mode,
 #     and nothing is created;
 #   - a program folder of the user's own that takes the test file is the data folder,
 #     and gets the copy; neither the test file nor an application-data folder is left.
 set -euo pipefail
-build=$1 makedb=$2 sql=$3 file_list=$4
+build=$1 makedb=$2 sql=$3 file_list=$4 dist=$5
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -40,6 +44,22 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 for dir in "$prefix"/share/icons/hicolor/*x*; do
   [ -f "$dir/apps/$icon.png" ] || fail "Icon=$icon is not installed in $dir"
 done
+# The man pages as written, the Portuguese one where man looks for pt_BR.
+cmp -s <(gzip -dc "$prefix/share/man/man1/veluma.1.gz") "$dist/veluma.1" || fail "the installed man page is not dist/veluma.1"
+cmp -s <(gzip -dc "$prefix/share/man/pt_BR/man1/veluma.1.gz") "$dist/pt_BR/veluma.1" \
+  || fail "the installed Portuguese man page is not dist/pt_BR/veluma.1"
+
+# The README for the program's users: how to use it, not how to build or test it.
+readme=$(gzip -dc "$prefix/share/doc/veluma/README.md.gz")
+[ "$(head -n1 <<<"$readme")" = "# Veluma" ] || fail "the installed README starts with: $(head -n1 <<<"$readme")"
+for text in '## Using it' '| 5 | opens the help page in the web browser |' '## Vote list' '## Editing the data' \
+            'To start again from the shipped data' 'share/doc/veluma/copyright'; do
+  grep -qF -- "$text" <<<"$readme" || fail "the installed README lacks: $text"
+done
+for text in '<!--' '## Two commands' './test.sh' '## Layout' 'clang-format' 'startup_bench' '](docs/'; do
+  ! grep -qF -- "$text" <<<"$readme" || fail "the installed README holds: $text"
+done
+
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 grep -q "<id>$id</id>" "$metainfo" || fail "the AppStream id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the AppStream data do not launch $id.desktop"
@@ -84,6 +104,19 @@ populationThousands=27"
 $out"
 [ "$(sha256sum <"$data/veluma.db")" = "$before" ] || fail "the user's database was changed"
 [ "$(ls -A "$data")" = "veluma.db" ] || fail "left in the data folder: $(ls -A "$data")"
+
+# Starting again from the shipped data: the user's database renamed, the next start
+# copies the pristine one and leaves the renamed one alone.
+mv "$data/veluma.db" "$data/veluma-antigo.db"
+out=$(start "$home")
+expected="dbPath=$data/veluma.db
+database=available
+populationThousands=203081"
+[ "$out" = "$expected" ] || fail "the start after renaming the database printed:
+$out"
+cmp -s "$data/veluma.db" "$pristine" || fail "the data folder's database is not the pristine copy again"
+[ "$(sha256sum <"$data/veluma-antigo.db")" = "$before" ] || fail "the renamed database was changed"
+[ "$(ls -A "$data" | tr '\n' ' ')" = "veluma-antigo.db veluma.db " ] || fail "left in the data folder: $(ls -A "$data")"
 
 # Without the pristine database: the message and partial mode, nothing created.
 mv "$pristine" "$tmp/pristine.db"

@@ -1,15 +1,11 @@
 // The movable layout, the options record kept between runs, the side menu, the
-// keys, the version check and leaving the program, through the real widgets.
-#include <QDir>
+// keys and leaving the program, through the real widgets.
 #include <QFrame>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/Keys.h"
-#include "platform/Shell.h"
 #include "platform/widgets/ImageButton.h"
 #include "tests/map/MapFixture.h"
 #include "tests/support/RawSql.h"
@@ -409,31 +405,6 @@ TEST(Keys, LResetsTheSelectionInEitherCase) {
         EXPECT_EQ(s.frm->highlightedUnit(), 0);
         EXPECT_FALSE(s.frm->pnlDados2->isVisible());
     }
-}
-
-class VersionCheck : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, dir.path());
-    }
-    QTemporaryDir dir;
-};
-
-TEST_F(VersionCheck, SendsTheStoredCounterOrZero) {
-    Screen s;
-    platform::shell::Interceptor shell;
-    QTest::keyClick(s.frm.get(), Qt::Key_5);
-    QDir().mkpath(dir.path() + "/narv");
-    QFile conf(dir.path() + "/narv/veluma.conf");
-    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-    conf.write("[General]\nverificacoes=17\n");
-    conf.close();
-    clickButton(s, s.frm->spdBaixar);
-    ASSERT_EQ(shell.urls().size(), 2);
-    EXPECT_TRUE(shell.urls()[0].toString().endsWith("?pgm=VELUMA&lng=PORT-BR&ma=6&mi=1&re=0&chk=0"));
-    EXPECT_TRUE(shell.urls()[1].toString().endsWith("?pgm=VELUMA&lng=PORT-BR&ma=6&mi=1&re=0&chk=17"));
-    EXPECT_FALSE(QApplication::overrideCursor());
 }
 
 } // namespace

@@ -1,7 +1,6 @@
-// The machine-wide settings reader, the version-check address built from it, and
-// the shell's interceptor. The system settings folder is redirected to a
-// temporary folder, so nothing on the machine is read.
-#include "map/VersionCheck.h"
+// The machine-wide settings reader and the shell's interceptor. The system
+// settings folder is redirected to a temporary folder, so nothing on the machine
+// is read.
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
 
@@ -48,23 +47,26 @@ protected:
     QTemporaryDir m_dir;
 };
 
-const char kAddress0[] = "https://www.example.com/veluma/versao?pgm=VELUMA&lng=PORT-BR&ma=6&mi=1&re=0&chk=0";
-const char kAddress17[] =
-    "https://www.example.com/veluma/versao?pgm=VELUMA&lng=PORT-BR&ma=6&mi=1&re=0&chk=17";
+// The program's own value in the store.
+std::string counter() {
+    return platform::settings::readMachineValue("narv", "veluma", "verificacoes");
+}
+
+const char kAddress0[] = "https://www.example.com/veluma/versao?chk=0";
+const char kAddress17[] = "https://www.example.com/veluma/versao?chk=17";
 
 TEST_F(MachineSettings, MissingStoreOrValueReadsEmpty) {
-    EXPECT_EQ(platform::settings::readMachineValue("narv", "veluma", "verificacoes"), "");
-    EXPECT_EQ(map::versioncheck::readVersionCounter(), "");
+    EXPECT_EQ(counter(), "");
     EXPECT_TRUE(allFiles().isEmpty()) << "reading created " << allFiles().join(", ").toStdString();
 
     store("narv/veluma.conf", "[General]\noutra=3\n");
-    EXPECT_EQ(map::versioncheck::readVersionCounter(), "");
+    EXPECT_EQ(counter(), "");
 }
 
 TEST_F(MachineSettings, ReadsOnlyTheProgramsOwnKey) {
     // An organisation-wide file is not the program's key and is not consulted.
     store("narv.conf", "[General]\nverificacoes=5\n");
-    EXPECT_EQ(map::versioncheck::readVersionCounter(), "");
+    EXPECT_EQ(counter(), "");
 }
 
 TEST_F(MachineSettings, StoredCounterIsReadAndLeftUnchanged) {
@@ -72,27 +74,14 @@ TEST_F(MachineSettings, StoredCounterIsReadAndLeftUnchanged) {
     const QString path = store("narv/veluma.conf", content);
     const QDateTime written = QFileInfo(path).lastModified();
 
-    EXPECT_EQ(map::versioncheck::readVersionCounter(), "17");
-    EXPECT_EQ(map::versioncheck::readVersionCounter(), "17");
+    EXPECT_EQ(counter(), "17");
+    EXPECT_EQ(counter(), "17");
 
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), content);
     EXPECT_EQ(QFileInfo(path).lastModified(), written);
     EXPECT_EQ(allFiles(), QStringList{"narv"} << "narv/veluma.conf");
-}
-
-TEST_F(MachineSettings, VersionAddressCarriesTheCounter) {
-    EXPECT_EQ(map::versioncheck::versionCheckAddress(map::versioncheck::readVersionCounter()), kAddress0);
-    store("narv/veluma.conf", "[General]\nverificacoes=17\n");
-    EXPECT_EQ(map::versioncheck::versionCheckAddress(map::versioncheck::readVersionCounter()), kAddress17);
-}
-
-TEST(VersionAddress, EmptyCounterIsSentAsZero) {
-    EXPECT_EQ(map::versioncheck::versionCheckAddress(""), kAddress0);
-    EXPECT_EQ(map::versioncheck::versionCheckAddress("17"), kAddress17);
-    EXPECT_EQ(QUrl(map::versioncheck::versionCheckAddress("17")).query(),
-              "pgm=VELUMA&lng=PORT-BR&ma=6&mi=1&re=0&chk=17");
 }
 
 TEST(ShellInterceptor, RecordsInsteadOfOpening) {

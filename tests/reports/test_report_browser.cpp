@@ -10,6 +10,7 @@
 
 #include "editor/EditorReport.h"
 #include "editor/GridLoad.h"
+#include "reports/HelpPage.h"
 #include "reports/SourcesPage.h"
 #include "storage/Database.h"
 #include "tests/support/TestSupport.h"
@@ -97,6 +98,40 @@ TEST(SourcesPageInABrowser, TitleAgeAndEveryKindOfData) {
          {"<td class=\"dado\">População</td>", "<td class=\"dado\">Área (km²)</td>",
           "<td class=\"fonte\">TSE</td>", "Censo Demográfico 2022", "domínio público (CC0 1.0)"})
         EXPECT_GE(count(dom, text), 1) << text;
+    EXPECT_EQ(dom.find("\xEF\xBF\xBD"), std::string::npos);
+}
+
+// The help page as the browser shows it: its title with the version, the age of the
+// data, every key's row, the folders with their accents and marks read as written.
+TEST(HelpPageInABrowser, TitleAgeKeysAndFolders) {
+    reports::HelpFacts facts;
+    facts.data.lastUpdate = QDateTime(QDate(2026, 3, 5), QTime(14, 7, 31));
+    facts.dataFolder = "/home/zé & <ana>/.local/share/Narv/Veluma/";
+    facts.database = facts.dataFolder + "veluma.db";
+    facts.pristine = "/usr/share/veluma/veluma.db";
+    facts.pristineFound = true;
+    facts.programFolder = "/usr/bin/";
+    facts.figuresFile = facts.dataFolder + "Outros/Estados_dados_atualizados.csv";
+    facts.tempFolder = "/run/user/1000/veluma/";
+    QTemporaryDir dir;
+    ASSERT_TRUE(reports::writeReplacing(dir.path().toStdString() + "/", reports::kHelpFile,
+                                        reports::helpPage(facts)));
+    const std::string dom = renderedDom(dir.filePath(QStringLiteral("Ajuda_Veluma.html")));
+    ASSERT_FALSE(dom.empty());
+    EXPECT_EQ(count(dom, "<title>Veluma 6.1.0 — ajuda</title>"), 1);
+    EXPECT_EQ(count(dom, "<h1>Veluma 6.1.0 — ajuda</h1>"), 1);
+    EXPECT_EQ(count(dom, "Última gravação ou importação dos dados: 05/03/2026 às 14:07."), 1);
+    // The map's 9 keys and 6 pointer actions, the menu's 10 buttons, 7 keys for the map
+    // without the pointer, the vote list's 9 keys, the editor's 2 and the information screen's 3.
+    EXPECT_EQ(count(dom, "<td class=\"tecla\">"), 46);
+    EXPECT_EQ(count(dom, "<td class=\"referencia\">"), 8);
+    EXPECT_EQ(count(dom, "<td class=\"caminho\">/home/zé &amp; &lt;ana&gt;/.local/share/Narv/Veluma/</td>"),
+              1);
+    for (const char* text :
+         {"<h2>Teclas do mapa</h2>", "<h2>Pelo teclado</h2>", "<h2>Atualizar os dados</h2>",
+          "<h2>Onde ficam os dados</h2>", "<h2>Começar de novo com os dados originais</h2>",
+          "<td class=\"tecla\">Enter ou Espaço</td>", "Liga ou desliga o modo soma."})
+        EXPECT_EQ(count(dom, text), 1) << text;
     EXPECT_EQ(dom.find("\xEF\xBF\xBD"), std::string::npos);
 }
 
