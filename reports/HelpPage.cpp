@@ -56,9 +56,12 @@ const Key kKeyboard[] = {
     {"+",                       "Aumenta o mapa, com a disposição destravada (tecla 3)."},
     {"-",                       "Diminui o mapa, com a disposição destravada."},
     {"0",                       "Ajustar: o mapa volta a caber na janela, com a disposição destravada."},
-    {"Letras do nome",          "Digitar o começo do nome de um estado leva a ele."},
-    {"Setas",                   "Passam de um estado a outro."},
-    {"Enter ou Espaço",         "Escolhe o estado em que se está."},
+    {"Letras do nome",          "Digitar a sigla ou o começo do nome de um estado leva a ele (maiúsculas e "
+                                "acentos não contam; as mesmas letras de novo levam ao próximo). L e M guardam "
+                                "o seu sentido: um nome que começa com L ou M se digita depois de Ctrl+F."},
+    {"Ctrl+F",                  "As letras que vêm em seguida formam um nome, L e M inclusive."},
+    {"Setas",                   "Levam ao estado vizinho naquela direção; um anel amarelo marca o estado."},
+    {"Enter ou Espaço",         "Escolhe o estado marcado no modo clique; soma-o no modo soma."},
     {"Alt+1 a Alt+5",           "Escolhem uma região: 1 Norte, 2 Nordeste, 3 Centro Oeste, 4 Sudeste, 5 Sul."},
 };
 

@@ -33,6 +33,7 @@ M
 \-
 0
 letters|letras
+Ctrl+F
 arrows|setas
 Enter, Space|Enter, Espaço
 Alt+1 to Alt+5|Alt+1 a Alt+5

@@ -108,7 +108,8 @@ TEST(HelpPage, ListsTheKeysOfEveryScreen) {
         Texts keys;
     } screens[] = {
         {"Teclas do mapa", {"Esc", "F1", "1", "2", "3", "4", "5", "L", "M"}},
-        {"Pelo teclado", {"+", "-", "0", "Letras do nome", "Setas", "Enter ou Espaço", "Alt+1 a Alt+5"}},
+        {"Pelo teclado",
+         {"+", "-", "0", "Letras do nome", "Ctrl+F", "Setas", "Enter ou Espaço", "Alt+1 a Alt+5"}},
         {"Urna (lista dos seus votos)",
          {"Ctrl+N", "Ctrl+O", "Enter", "Alt+N", "Alt+O", "Alt+C", "Ctrl+S", "Ctrl+P", "Esc"}},
         {"Editor de dados", {"F2", "Esc"}},
