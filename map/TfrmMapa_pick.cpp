@@ -75,6 +75,7 @@ void TfrmMapa::unitPick() {
     if (s != kDistritoFederal) drawMarker(s);
     repaintMap();
     barUpdate(s);
+    announceUnit(s);
 }
 
 void TfrmMapa::highlightClearing() {
