@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QTextDocument>
 
 #include "platform/Accessible.h"
 
@@ -24,6 +25,14 @@ public:
         }
         case QAccessible::Value:
             return shown;
+        case QAccessible::Description: {
+            // Its tip (a party's full name) as the text it shows, not the markup that carries it.
+            if (!widget()->accessibleDescription().isEmpty() || !Qt::mightBeRichText(widget()->toolTip()))
+                return QAccessibleWidget::text(t);
+            QTextDocument tip;
+            tip.setHtml(widget()->toolTip());
+            return tip.toPlainText();
+        }
         default:
             return QAccessibleWidget::text(t);
         }

@@ -10,7 +10,8 @@ class QLabel;
 namespace platform::access {
 
 // From now on `label` tells a screen reader "<field>: <its text>", or only
-// "<field>" while it shows nothing. Call it before the label is first shown.
+// "<field>" while it shows nothing, and describes itself by its tip as plain
+// text. Call it before the label is first shown.
 void nameField(QLabel* label, const QString& field);
 
 } // namespace platform::access

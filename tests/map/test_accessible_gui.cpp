@@ -210,6 +210,9 @@ TEST(AccessibleNames, ThePanelsLabelsSayWhatTheyShow) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(nameOf(control<QLabel>(s.frm.get(), c.label)), QString::fromUtf8(c.picked));
     }
+    // A party label is described by the party's full name, its tip, as text.
+    EXPECT_EQ(accessible(s.frm->lblPartidoGov)->text(QAccessible::Description), QStringLiteral("Partido A"));
+    EXPECT_EQ(accessible(s.frm->lblPartidoPref)->text(QAccessible::Description), QStringLiteral("Partido B"));
     QTest::keyClick(s.frm.get(), Qt::Key_L);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
