@@ -75,6 +75,7 @@ TfrmMapa::TfrmMapa(const platform::folders::Folders& folders, QWidget* parent)
     m_markerShown = m_marker;
 
     createControls();
+    nameForScreenReaders();
 
     showLayoutHandles(false);
     m_locked = true;

@@ -139,6 +139,10 @@ private:
                       bool bold);
     FitLabel* makeFitLabel(QWidget* parent, const char* name, QRect home);
     void keepBehind(); // the title strip and lblFTP beneath every panel, the map beneath the other panels
+    // What a screen reader is told (TfrmMapa_access.cpp): the map as a list of the
+    // units, names for the controls, and the unit just picked.
+    void nameForScreenReaders();
+    void announceUnit(int slot);
     void colourRegions();
     void showDataPanel(const map::unitdata::Panel& p);
     void setBar(int bar, int top, int height);

@@ -78,6 +78,7 @@ void TfrmMapa::pickUnit(int s) {
     if (s != kDistritoFederal) drawMarker(s);
     repaintMap();
     barUpdate(s);
+    announceUnit(s);
 }
 
 void TfrmMapa::highlightClearing() {

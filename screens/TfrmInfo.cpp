@@ -80,7 +80,7 @@ void TfrmInfo::createControls() {
     cmdVoltar2 = new ImageButton(assets::pictures::load("voltar2.png", QSize(30, 30)), false, panel1);
     cmdVoltar2->setObjectName(QStringLiteral("cmdVoltar2"));
     cmdVoltar2->setGeometry(237, 358, 31, 31);
-    cmdVoltar2->setToolTip(QStringLiteral("Fechar esta tela"));
+    cmdVoltar2->setHint(QStringLiteral("Fechar esta tela"));
     cmdVoltar2->setAttribute(Qt::WA_NoMousePropagation);
     connect(cmdVoltar2, &QAbstractButton::clicked, this, &TfrmInfo::cmdVoltar2Click);
 }

@@ -28,6 +28,9 @@ case "$purpose" in
     # A Wayland session of the tests' own (weston, headless); an X server for looking
     # at the program as a person would (README).
     packages+=(weston xvfb)
+    # The desktop's accessibility bus, as a screen reader reads the program: a private
+    # session bus, the at-spi registry, and Python's at-spi client.
+    packages+=(dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
     # The fuzz targets: clang with libFuzzer and the sanitizer runtimes; the format check.
     packages+=(clang libclang-rt-14-dev clang-format) ;;
   *)

@@ -295,12 +295,13 @@ void TfrmUrna::createEditPanel() {
     cmdCancelarEdicao->setAutoDefault(false);
     setColours(cmdCancelarEdicao, QColor(), kBlue);
     cmdCancelarEdicao->setToolTip(QStringLiteral("Cancelar"));
+    cmdCancelarEdicao->setAccessibleName(QStringLiteral("Cancelar")); // not its caption " X"
 
     cmdAtualizar =
         new ImageButton(assets::pictures::load("urna_atualizar.png", QSize(24, 24)), false, pnlEdicao);
     cmdAtualizar->setObjectName(QStringLiteral("cmdAtualizar"));
     cmdAtualizar->setGeometry(560, 8, 25, 25);
-    cmdAtualizar->setToolTip(QStringLiteral("Inclui ou atualiza os dados no grid."));
+    cmdAtualizar->setHint(QStringLiteral("Inclui ou atualiza os dados no grid."));
     cmdAtualizar->setFocusPolicy(Qt::StrongFocus);
     cmdAtualizar->setEnabled(false);
 

@@ -26,6 +26,11 @@ ImageButton::ImageButton(const QImage& picture, bool toggle, QWidget* parent)
     }
 }
 
+void ImageButton::setHint(const QString& hint) {
+    setToolTip(hint);
+    setAccessibleName(hint);
+}
+
 void ImageButton::setDisabledPicture(const QImage& picture) {
     m_pictures[1] = picture;
     m_ownDisabled = true;

@@ -3,7 +3,8 @@
 // has a strip of four (released, disabled, being clicked, held pressed), each
 // 30 pixels wide at x = 0, 32, 64, 96. A click on a toggle flips its pressed
 // state before `clicked` is emitted. A push button's picture may hold a second
-// image at x = 32, shown while the button is disabled.
+// image at x = 32, shown while the button is disabled. To a screen reader a
+// push button is a button and a toggle a check box, checked while pressed.
 
 #include <QAbstractButton>
 #include <QImage>
@@ -17,6 +18,9 @@ public:
     bool isPressed() const { return isChecked(); }
     void setPressed(bool on) { setChecked(on); }
     QSize sizeHint() const override { return size(); }
+    // Its hint: the tip shown on pointing at it, and its name to a screen reader
+    // (the picture tells it nothing).
+    void setHint(const QString& hint);
     // A picture of its own for the disabled look, instead of the darkened one.
     void setDisabledPicture(const QImage& picture);
 

@@ -1,7 +1,8 @@
 #pragma once
 // The image buttons of a form's menu panel, made from a table: each named as on
-// the form, placed, with its tip and its pictures, and its click running the
-// form's handler as a user action (an error ends it in the error box).
+// the form, placed, with its hint (its tip and its name to a screen reader) and
+// its pictures, and its click running the form's handler as a user action (an
+// error ends it in the error box).
 
 #include <QRect>
 #include <QSize>
@@ -32,7 +33,7 @@ void makeMenuButtons(Form* form, QWidget* panel, const MenuButton<Form> (&button
             btn->setDisabledPicture(assets::pictures::load(b.disabledPicture, b.pictureSize));
         btn->setObjectName(QString::fromLatin1(b.name));
         btn->setGeometry(b.geometry);
-        btn->setToolTip(QString::fromUtf8(b.hint));
+        btn->setHint(QString::fromUtf8(b.hint));
         *b.button = btn;
         const auto click = b.click;
         QObject::connect(btn, &QAbstractButton::clicked, form,
