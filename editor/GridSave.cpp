@@ -121,8 +121,8 @@ long long holderParty(storage::Database& db, const Grid& g, std::size_t row, con
 }
 
 // An office holder's cells, read and checked.
-Holder holderOf(const Grid& g, std::size_t row, int keyColumn, int nameColumn, int partyColumn,
-                const char* office) {
+HolderCells holderOf(const Grid& g, std::size_t row, int keyColumn, int nameColumn, int partyColumn,
+                     const char* office) {
     return {holderKey(g, row, keyColumn, office), storage::text::utf8Encode(without(g[row][nameColumn], '"')),
             without(g[row][partyColumn], '"'), office};
 }
@@ -131,7 +131,7 @@ Holder holderOf(const Grid& g, std::size_t row, int keyColumn, int nameColumn, i
 std::array<std::int64_t, 2> partiesOf(storage::Database& db, const Grid& g, const ParsedRow& r) {
     std::array<std::int64_t, 2> codes{};
     for (std::size_t i = 0; i < 2; ++i) {
-        const Holder& h = i == 0 ? r.governor : r.mayor;
+        const HolderCells& h = i == 0 ? r.governor : r.mayor;
         const long long party = holderParty(db, g, r.row, h.sigla, h.office);
         if (party < 0 || party > kMaxCode)
             throw SaveError("O código " + std::to_string(party) + " do partido \"" + typed(h.sigla) +

@@ -19,7 +19,7 @@ public:
 };
 
 // An office holder as the save writes it.
-struct Holder {
+struct HolderCells {
     std::int64_t key = 0; // POLITICO.codigo
     std::string name;     // database text (UTF-8), double quotes dropped
     std::string sigla;    // program text, double quotes dropped; empty: no party
@@ -31,7 +31,7 @@ struct ParsedRow {
     std::size_t row; // in the grid
     storage::Param pib, population, area;
     std::string sigla;
-    Holder governor, mayor;
+    HolderCells governor, mayor;
 };
 
 // Reads every cell of rows 1 to the last; the first cell the save cannot store
