@@ -4,15 +4,17 @@
 #include <cmath>
 
 #include "assets/Outlines.h"
-#include "map/KeyMapCleanup.h"
-#include "map/KeyMapRaster.h"
+#include "keymap/Cleanup.h"
+#include "keymap/LabelRaster.h"
 #include "map/KeyMapView.h"
 
 namespace map::unitmap {
 
 namespace {
 
-constexpr int kGoias = 10;
+using keymap::kGoias;
+using keymap::LabelRaster;
+
 constexpr int kBorderIndex = 29; // colour index of the border lines
 constexpr int kSmallestSquare = 7;
 
@@ -53,15 +55,18 @@ QPoint scaled(QPointF p, double sx, double sy) {
 // Goiás around it, as near as it can be to where the built-in map has it.
 QRect placeDistritoFederal(LabelRaster& raster, const UnitTable& t, double sx, double sy) {
     const double s = std::min(sx, sy);
-    const int side = std::max(kSmallestSquare, 2 * int(std::floor(3 * s / 2)) + 1);
-    // Centre of the built-in 3 x 3 square, scaled.
-    const QPoint centre = scaled(QPointF(t.ref[kDistritoFederal]) + QPointF(1.5, 1.5), sx, sy);
+    const QSize builtIn = keymap::kDistritoFederalSquare;
+    const int side = std::max(kSmallestSquare, 2 * int(std::floor(builtIn.width() * s / 2)) + 1);
+    // Centre of the built-in square, scaled.
+    const QPointF builtInCentre =
+        QPointF(t.ref[kDistritoFederal]) + QPointF(builtIn.width(), builtIn.height()) / 2;
+    const QPoint centre = scaled(builtInCentre, sx, sy);
     const QPoint corner = centre - QPoint(side / 2, side / 2);
     const int reach = side + int(std::ceil(6 * s));
     const QRect square(nearestRoom(raster, corner, QSize(side, side), 1, kGoias, reach), QSize(side, side));
     for (int y = square.top(); y <= square.bottom(); ++y)
         for (int x = square.left(); x <= square.right(); ++x)
-            if (raster.inside(x, y)) raster.setBorder(x, y, true);
+            if (raster.inside(x, y)) raster.setBorder(x, y);
     return square;
 }
 
@@ -85,25 +90,26 @@ QImage paint(const LabelRaster& raster, const UnitTable& t) {
 
 KeyMapView drawnView(QSize size, const UnitTable& t) {
     const int w = std::max(64, size.width()), h = std::max(64, size.height());
-    const double sx = double(w) / kKeyMapSize.width(), sy = double(h) / kKeyMapSize.height();
+    const double sx = double(w) / keymap::kKeyMapSize.width(), sy = double(h) / keymap::kKeyMapSize.height();
     LabelRaster raster(w, h);
-    for (const assets::outlines::Piece& piece : assets::outlines::pieces())
-        raster.fill(piece.rings, sx, sy, piece.label);
-    keepLargestPieces(raster);
-    // Enclosed background up to this size is a speck; larger is a lake, drawn as on the built-in map.
-    const long speck = std::max(16L, std::lround(16 * sx * sy));
-    settleBorders(raster, speck);
+    for (const keymap::Outline& outline : assets::outlines::builtIn())
+        raster.fill(outline, sx, sy);
+    keymap::keepLargestPieces(raster);
+    const long speck = keymap::speckAt(sx, sy);
+    keymap::settleBorders(raster, speck);
 
     KeyMapView v;
     v.df = placeDistritoFederal(raster, t, sx, sy);
     v.ref[kDistritoFederal] = v.df.center();
-    closeFragments(raster, speck);
-    peelLooseBorders(raster);
+    keymap::closeFragments(raster, speck);
+    keymap::peelLooseBorders(raster);
 
     // Reference points and markers scale with the map; a point that would put its
     // marker on a border moves to the nearest place with room.
-    v.marker = QSize(std::max(4, int(std::lround(4 * sx))), std::max(4, int(std::lround(4 * sy))));
-    const int reach = int(std::ceil(4 * std::max(sx, sy))) + 4;
+    const QSize m = keymap::kMarkerSize;
+    v.marker = QSize(std::max(m.width(), int(std::lround(m.width() * sx))),
+                     std::max(m.height(), int(std::lround(m.height() * sy))));
+    const int reach = int(std::ceil(m.width() * std::max(sx, sy))) + m.width();
     for (int n = 1; n <= kPoints; ++n) {
         if (n == kDistritoFederal) continue;
         // The raster's labels are the points' numbers (28 is Pará's separate piece).

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "keymap/MapGeometry.h"
 #include "map/BaseMap.h"
 #include "map/OptionsRecord.h"
 #include "map/TfrmMapa.h"
@@ -59,10 +60,10 @@ void TfrmMapa::sizeStep(int n) {
                                map::options::maxSizeStepsOn(screen()->size()));
     n = steps - m_sizeSteps;
     m_sizeSteps = steps;
-    const QSize size(imgMapa1->width() + 17 * n, imgMapa1->height() + 16 * n);
+    const QSize size = imgMapa1->size() + keymap::kSizeStep * n;
     imgMapa1->resize(size);
     imgMapa2->resize(size);
-    m_scale = static_cast<float>(map::unitmap::kKeyMapSize.width()) / static_cast<float>(imgMapa2->width());
+    m_scale = static_cast<float>(keymap::kKeyMapSize.width()) / static_cast<float>(imgMapa2->width());
     pnlMapas->resize(imgMapa1->size());
     // Every unit in the base colour already: the reset below has nothing to fill.
     drawMaps();

@@ -15,35 +15,40 @@ namespace {
 
 constexpr int kReach = 40; // farthest search for a better place, in pixels
 
-bool squareIs(const LabelRaster& raster, int x, int y, int size, int label, bool allowBorder) {
+// Whether a square may lie on border lines drawn over its label.
+enum class Lines { Refused, Allowed };
+
+bool squareIs(const LabelRaster& raster, int x, int y, int size, int label, Lines lines) {
     for (int dy = 0; dy < size; ++dy) {
         for (int dx = 0; dx < size; ++dx) {
-            if (!LabelRaster::inside(x + dx, y + dy) || raster.label(x + dx, y + dy) != label) return false;
-            if (!allowBorder && raster.border(x + dx, y + dy)) return false;
+            if (!raster.inside(x + dx, y + dy) || raster.label(x + dx, y + dy) != label) return false;
+            if (lines == Lines::Refused && raster.border(x + dx, y + dy)) return false;
         }
     }
     return true;
 }
 
-// What a reference point needs: the capital marker (4 x 4 from the point) inside its
-// unit with a pixel to spare around it; for the Distrito Federal, its 3 x 3 square
+// What a reference point needs: the capital marker (from the point) inside its
+// unit with a pixel to spare around it; for the Distrito Federal, its square
 // and a pixel around it inside Goiás.
 struct Need {
     int x, y; // top-left of the square
     int size;
     int label;
-    bool df;
+    Lines lines;
 };
 
 Need needOf(const KeyPoint& k) {
-    if (k.number == kDistritoFederal) return {k.x - 1, k.y - 1, 5, kGoias, true};
-    return {k.x - 1, k.y - 1, 6, k.number, false};
+    const QPoint at = k.at();
+    if (k.number == kDistritoFederal)
+        return {at.x() - 1, at.y() - 1, ::keymap::kDistritoFederalSquare.width() + 2, kGoias, Lines::Allowed};
+    return {at.x() - 1, at.y() - 1, ::keymap::kMarkerSize.width() + 2, k.number, Lines::Refused};
 }
 
 bool fits(const LabelRaster& raster, const LabelRaster& plain, const Need& need, int dx, int dy) {
     // The square of the Distrito Federal is all border once drawn, so only its labels count.
-    return squareIs(raster, need.x + dx, need.y + dy, need.size, need.label, need.df) &&
-           squareIs(plain, need.x + dx, need.y + dy, need.size, need.label, true);
+    return squareIs(raster, need.x + dx, need.y + dy, need.size, need.label, need.lines) &&
+           squareIs(plain, need.x + dx, need.y + dy, need.size, need.label, Lines::Allowed);
 }
 
 // The shift that brings the nearest fitting place under the point; nothing when the
@@ -64,15 +69,18 @@ std::optional<Nudge> shiftFor(const LabelRaster& raster, const LabelRaster& plai
         }
     }
     if (best == std::numeric_limits<double>::max())
-        throw std::runtime_error(
-            QString("no room for point %1 near (%2, %3)").arg(k.number).arg(k.x).arg(k.y).toStdString());
+        throw std::runtime_error(QString("no room for point %1 near (%2, %3)")
+                                     .arg(k.number)
+                                     .arg(k.at().x())
+                                     .arg(k.at().y())
+                                     .toStdString());
     const double half = need.size / 2.0;
     const Pt centre{need.x + half, need.y + half};
     return makeNudge({centre.x + bx, centre.y + by}, centre);
 }
 
 std::vector<std::pair<int, Nudge>> neededShifts(const Sources& sources, const Projection& projection) {
-    LabelRaster plain;
+    LabelRaster plain(kKeyMapSize.width(), kKeyMapSize.height());
     const LabelRaster raster = drawLabels(sources, projection, &plain);
     std::vector<std::pair<int, Nudge>> shifts;
     for (const KeyPoint& k : keyPoints())

@@ -1,9 +1,9 @@
-#include "map/KeyMapPieces.h"
+#include "keymap/Pieces.h"
 
+#include <algorithm>
 #include <array>
-#include <numeric>
 
-namespace map::unitmap {
+namespace keymap {
 
 namespace {
 
@@ -17,7 +17,7 @@ int root(std::vector<int>& parent, int i) {
 
 } // namespace
 
-std::vector<RasterPiece> rasterPieces(const LabelRaster& raster) {
+std::vector<Piece> pieces(const LabelRaster& raster) {
     const int w = raster.width(), h = raster.height();
     std::vector<Run> runs;
     std::vector<std::uint8_t> cells;
@@ -48,7 +48,7 @@ std::vector<RasterPiece> rasterPieces(const LabelRaster& raster) {
         aboveEnd = runs.size();
     }
     std::vector<int> pieceOf(runs.size(), -1);
-    std::vector<RasterPiece> out;
+    std::vector<Piece> out;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const int r = root(parent, int(i));
         int& p = pieceOf[std::size_t(r)];
@@ -57,7 +57,7 @@ std::vector<RasterPiece> rasterPieces(const LabelRaster& raster) {
             out.emplace_back();
             out.back().cell = cells[i];
         }
-        RasterPiece& piece = out[std::size_t(p)];
+        Piece& piece = out[std::size_t(p)];
         const Run& run = runs[i];
         piece.pixels += run.x1 - run.x0;
         piece.touchesEdge = piece.touchesEdge || run.y == 0 || run.y == h - 1 || run.x0 == 0 || run.x1 == w;
@@ -66,14 +66,15 @@ std::vector<RasterPiece> rasterPieces(const LabelRaster& raster) {
     return out;
 }
 
-int commonestNeighbour(const LabelRaster& raster, const RasterPiece& piece, int except, bool underBorders) {
+int commonestNeighbour(const LabelRaster& raster, const Piece& piece, int except, BorderNeighbours borders) {
+    const bool lookBelowBorders = borders == BorderNeighbours::CountLabelBelow;
     std::array<long, 128> count{};
-    // Under borders, a border pixel of the piece's own label is looked past, one pixel further.
+    // Below borders, a border pixel of the piece's own label is looked past, one pixel further.
     auto look = [&](int x, int y, int dx, int dy) {
         for (int step = 0; step < 2; ++step, x += dx, y += dy) {
             if (!raster.inside(x, y)) return;
             const bool border = raster.border(x, y);
-            if (border && !underBorders) return;
+            if (border && !lookBelowBorders) return;
             const int l = raster.label(x, y);
             if (l != except) {
                 ++count[std::size_t(l)];
@@ -96,4 +97,4 @@ int commonestNeighbour(const LabelRaster& raster, const RasterPiece& piece, int 
     return best;
 }
 
-} // namespace map::unitmap
+} // namespace keymap

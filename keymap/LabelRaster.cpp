@@ -1,15 +1,15 @@
-#include "map/KeyMapRaster.h"
+#include "keymap/LabelRaster.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-namespace map::unitmap {
+namespace keymap {
 
-void LabelRaster::fill(const std::vector<std::vector<QPointF>>& rings, double sx, double sy, int label) {
+void LabelRaster::fill(const Outline& outline, double sx, double sy) {
     // Crossings of the edges with the rows' centre lines, as (row, x).
     std::vector<std::pair<int, double>> crossings;
-    for (const auto& ring : rings) {
+    for (const auto& ring : outline.rings) {
         for (std::size_t i = 0; i < ring.size(); ++i) {
             QPointF p(ring[i].x() * sx, ring[i].y() * sy);
             const QPointF& r = ring[(i + 1) % ring.size()];
@@ -33,8 +33,8 @@ void LabelRaster::fill(const std::vector<std::vector<QPointF>>& rings, double sx
         const int to = std::min(m_width - 1, int(std::ceil(crossings[i + 1].second - 0.5)) - 1);
         std::uint8_t* line = row(y);
         for (int x = from; x <= to; ++x)
-            line[x] = std::uint8_t(label);
+            line[x] = std::uint8_t(outline.label);
     }
 }
 
-} // namespace map::unitmap
+} // namespace keymap
