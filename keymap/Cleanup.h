@@ -14,12 +14,12 @@ inline constexpr long kSpeckPixels = 16;
 // The speck size on a map scaled by (sx, sy), never below kSpeckPixels.
 long speckAt(double sx, double sy);
 
-// Before the borders: each label keeps its largest piece. Smaller pieces and
-// enclosed gaps go to the label that surrounds them most.
+// Before the borders: each label keeps its largest piece. Smaller pieces, then
+// enclosed gaps, go to the label that surrounds them most.
 void keepLargestPieces(LabelRaster& raster);
 
-// Marks one pixel of every 4-adjacent pair of different labels as border: the
-// background's where the pair meets it, else the left or upper one.
+// Draws the borders anew: one pixel of every 4-adjacent pair of different labels
+// is border, the background's where the pair meets it, else the left or upper one.
 void drawBorders(LabelRaster& raster);
 
 // Draws the borders so that they cut no unit in pieces. A thin part the lines

@@ -2,10 +2,13 @@
 #include <QList>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "assets/Outlines.h"
 #include "keymap/Cleanup.h"
 #include "keymap/LabelRaster.h"
+#include "keymap/Nearest.h"
 #include "map/KeyMapView.h"
 
 namespace map::unitmap {
@@ -15,7 +18,6 @@ namespace {
 using keymap::kGoias;
 using keymap::LabelRaster;
 
-constexpr int kBorderIndex = 29; // colour index of the border lines
 constexpr int kSmallestSquare = 7;
 
 bool blockIs(const LabelRaster& raster, QRect r, int label) {
@@ -25,25 +27,17 @@ bool blockIs(const LabelRaster& raster, QRect r, int label) {
     return true;
 }
 
-// The nearest place to `from` (within `reach` pixels) where a block of `size`,
-// with `margin` pixels around it, holds only `label` and no border; `from` itself
-// when there is none.
-QPoint nearestRoom(const LabelRaster& raster, QPoint from, QSize size, int margin, int label, int reach) {
-    double best = 1e18;
-    QPoint at = from;
-    for (int dy = -reach; dy <= reach; ++dy) {
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const double d = std::hypot(dx, dy);
-            if (d >= best) continue;
-            const QRect block(from.x() + dx - margin, from.y() + dy - margin, size.width() + 2 * margin,
-                              size.height() + 2 * margin);
-            if (blockIs(raster, block, label)) {
-                best = d;
-                at = from + QPoint(dx, dy);
-            }
-        }
+// The nearest place to `from` (at an offset of `byDistance`) where a block of
+// `size`, with `margin` pixels around it, holds only `label` and no border; `from`
+// itself when there is none.
+QPoint nearestRoom(const LabelRaster& raster, QPoint from, QSize size, int margin, int label,
+                   const std::vector<QPoint>& byDistance) {
+    for (const QPoint d : byDistance) {
+        const QRect block(from.x() + d.x() - margin, from.y() + d.y() - margin, size.width() + 2 * margin,
+                          size.height() + 2 * margin);
+        if (blockIs(raster, block, label)) return from + d;
     }
-    return at;
+    return from;
 }
 
 QPoint scaled(QPointF p, double sx, double sy) {
@@ -63,26 +57,27 @@ QRect placeDistritoFederal(LabelRaster& raster, const UnitTable& t, double sx, d
     const QPoint centre = scaled(builtInCentre, sx, sy);
     const QPoint corner = centre - QPoint(side / 2, side / 2);
     const int reach = side + int(std::ceil(6 * s));
-    const QRect square(nearestRoom(raster, corner, QSize(side, side), 1, kGoias, reach), QSize(side, side));
+    const QRect square(
+        nearestRoom(raster, corner, QSize(side, side), 1, kGoias, keymap::offsetsByDistance(reach)),
+        QSize(side, side));
     for (int y = square.top(); y <= square.bottom(); ++y)
         for (int x = square.left(); x <= square.right(); ++x)
             if (raster.inside(x, y)) raster.setBorder(x, y);
     return square;
 }
 
+// The cells are the picture's colour indexes as they are: a label's index has its
+// key colour, every index with the border mark the border colour.
 QImage paint(const LabelRaster& raster, const UnitTable& t) {
     QImage image(raster.width(), raster.height(), QImage::Format_Indexed8);
-    QList<QRgb> colours(kBorderIndex + 1, qRgb(0, 0, 0));
+    QList<QRgb> colours(256, qRgb(0, 0, 0));
     for (int n = 1; n <= kPoints; ++n)
         if (n != kDistritoFederal) colours[n] = t.key[n] | 0xFF000000u;
-    colours[kBorderIndex] = t.border | 0xFF000000u;
+    for (int cell = LabelRaster::kBorderBit; cell < 256; ++cell)
+        colours[cell] = t.border | 0xFF000000u;
     image.setColorTable(colours);
-    for (int y = 0; y < raster.height(); ++y) {
-        const std::uint8_t* in = raster.row(y);
-        uchar* out = image.scanLine(y);
-        for (int x = 0; x < raster.width(); ++x)
-            out[x] = (in[x] & LabelRaster::kBorderBit) ? uchar(kBorderIndex) : uchar(in[x]);
-    }
+    for (int y = 0; y < raster.height(); ++y)
+        std::memcpy(image.scanLine(y), raster.row(y), std::size_t(raster.width()));
     return image;
 }
 
@@ -109,14 +104,15 @@ KeyMapView drawnView(QSize size, const UnitTable& t) {
     const QSize m = keymap::kMarkerSize;
     v.marker = QSize(std::max(m.width(), int(std::lround(m.width() * sx))),
                      std::max(m.height(), int(std::lround(m.height() * sy))));
-    const int reach = int(std::ceil(m.width() * std::max(sx, sy))) + m.width();
+    const std::vector<QPoint> byDistance =
+        keymap::offsetsByDistance(int(std::ceil(m.width() * std::max(sx, sy))) + m.width());
     for (int n = 1; n <= kPoints; ++n) {
         if (n == kDistritoFederal) continue;
         // The raster's labels are the points' numbers (28 is Pará's separate piece).
         const QPoint from = scaled(QPointF(t.ref[n]), sx, sy);
-        QPoint at = nearestRoom(raster, from, v.marker, 1, n, reach);
+        QPoint at = nearestRoom(raster, from, v.marker, 1, n, byDistance);
         if (at == from && !blockIs(raster, QRect(from, v.marker).adjusted(-1, -1, 1, 1), n))
-            at = nearestRoom(raster, from, v.marker, 0, n, reach);
+            at = nearestRoom(raster, from, v.marker, 0, n, byDistance);
         v.ref[n] = at;
     }
     v.keymap = paint(raster, t);

@@ -151,6 +151,11 @@ TEST(DrawBorders, OnePixelOfEveryPairThatDiffersTheSeasOrTheLeftOrUpperOne) {
     const Case cases[] = {
         kTwoUnitsMeet,
         kAtTheSea,
+        {"the lines are drawn anew: a mark where nothing differs goes, the sea's stays",
+         {"1a11",
+          "11#1"},
+         {"1111",
+          "11#1"}},
         {"a sliver one pixel wide goes under the lines whole",
          kSliver,
          {"111#111",

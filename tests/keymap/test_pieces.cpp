@@ -21,7 +21,7 @@ struct Want {
     bool touchesEdge;
 };
 
-std::vector<Want> summary(const std::vector<keymap::Piece>& found) {
+std::vector<Want> summary(const keymap::PieceList& found) {
     std::vector<Want> out;
     for (const keymap::Piece& p : found)
         out.push_back({p.cell, p.pixels, p.touchesEdge});
@@ -38,7 +38,7 @@ void PrintTo(const Want& w, std::ostream* os) {
 }
 
 // The one piece that holds pixel (x, y).
-const keymap::Piece& pieceAt(const std::vector<keymap::Piece>& found, int x, int y) {
+const keymap::Piece& pieceAt(const keymap::PieceList& found, int x, int y) {
     for (const keymap::Piece& p : found)
         for (const keymap::Run& r : p.runs)
             if (r.y == y && x >= r.x0 && x < r.x1) return p;
@@ -48,6 +48,39 @@ const keymap::Piece& pieceAt(const std::vector<keymap::Piece>& found, int x, int
 constexpr std::uint8_t kBorderOverSea = keymap::LabelRaster::kBorderBit;
 
 // clang-format off
+const std::vector<std::string> kSeaAndTwoUnits{"11..22",
+                                               "1a..b2",
+                                               "11..22"};
+
+TEST(Pieces, AListCanHoldOneCellsOrTheOnesOffTheLines) {
+    const keymap::RowRuns rows(rasterOf(kSeaAndTwoUnits));
+    EXPECT_EQ(summary(rows.piecesOf(2)), (std::vector<Want>{{2, 5, true}}));
+    EXPECT_EQ(summary(rows.piecesOffTheLines()), (std::vector<Want>{{1, 5, true}, {0, 6, true}, {2, 5, true}}));
+    EXPECT_EQ(summary(rows.pieces()), (std::vector<Want>{{1, 5, true},
+                                                        {0, 6, true},
+                                                        {2, 5, true},
+                                                        {std::uint8_t(kBorderOverSea | 1), 1, false},
+                                                        {std::uint8_t(kBorderOverSea | 2), 1, false}}));
+}
+
+TEST(Pieces, RowsReadAgainAfterAChangeGiveWhatAFreshListGives) {
+    keymap::LabelRaster r = rasterOf(kSeaAndTwoUnits);
+    keymap::RowRuns rows(r);
+    // The sea of the middle row becomes unit 1: a piece of its own behind the line
+    // over 1, and the sea falls in two.
+    r.setLabel(2, 1, 1);
+    r.setLabel(3, 1, 1);
+    rows.reread(r, 1);
+    EXPECT_EQ(summary(rows.pieces()), summary(keymap::pieces(r)));
+    EXPECT_EQ(summary(rows.pieces()), (std::vector<Want>{{1, 5, true},
+                                                        {0, 2, true},
+                                                        {2, 5, true},
+                                                        {std::uint8_t(kBorderOverSea | 1), 1, false},
+                                                        {1, 2, false},
+                                                        {std::uint8_t(kBorderOverSea | 2), 1, false},
+                                                        {0, 2, true}}));
+}
+
 TEST(Pieces, FourConnectedRunsOfEqualCellsInTheOrderOfTheirFirstPixels) {
     const auto found = keymap::pieces(rasterOf({"1122",
                                                 "1#.2",

@@ -1,5 +1,6 @@
 #include "Placement.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -9,6 +10,7 @@
 
 #include "Builder.h"
 #include "KeyUnits.h"
+#include "keymap/Nearest.h"
 
 namespace tools::keymap {
 namespace {
@@ -54,29 +56,20 @@ bool fits(const LabelRaster& raster, const LabelRaster& plain, const Need& need,
 // The shift that brings the nearest fitting place under the point; nothing when the
 // point already fits; throws when no place is within reach.
 std::optional<Nudge> shiftFor(const LabelRaster& raster, const LabelRaster& plain, const KeyPoint& k) {
+    static const std::vector<QPoint> byDistance = ::keymap::offsetsByDistance(kReach);
     const Need need = needOf(k);
-    if (fits(raster, plain, need, 0, 0)) return std::nullopt;
-    double best = std::numeric_limits<double>::max();
-    int bx = 0, by = 0;
-    for (int dy = -kReach; dy <= kReach; ++dy) {
-        for (int dx = -kReach; dx <= kReach; ++dx) {
-            const double d = std::hypot(dx, dy);
-            if (d < best && fits(raster, plain, need, dx, dy)) {
-                best = d;
-                bx = dx;
-                by = dy;
-            }
-        }
-    }
-    if (best == std::numeric_limits<double>::max())
+    const auto place = std::find_if(byDistance.begin(), byDistance.end(),
+                                    [&](QPoint d) { return fits(raster, plain, need, d.x(), d.y()); });
+    if (place == byDistance.end())
         throw std::runtime_error(QString("no room for point %1 near (%2, %3)")
                                      .arg(k.number)
                                      .arg(k.at().x())
                                      .arg(k.at().y())
                                      .toStdString());
+    if (place->isNull()) return std::nullopt;
     const double half = need.size / 2.0;
     const Pt centre{need.x + half, need.y + half};
-    return makeNudge({centre.x + bx, centre.y + by}, centre);
+    return makeNudge({centre.x + place->x(), centre.y + place->y()}, centre);
 }
 
 std::vector<std::pair<int, Nudge>> neededShifts(const Sources& sources, const Projection& projection) {
