@@ -81,13 +81,18 @@ void TfrmMapa::drawMaps() {
     const qreal ratio = devicePixelRatioF();
     const QSize device = mapDeviceSize();
     if (m_view.size() != device) {
-        m_view = map::unitmap::viewFor(device, m_keymap, m_units);
+        // The old pictures go before the new ones are drawn: at the largest sizes
+        // each takes tens of megabytes.
         m_filler.reset(); // its regions were worked out on the other key map
+        imgMapa2->setPicture(QImage());
+        m_view = map::unitmap::KeyMapView();
+        m_view = map::unitmap::viewFor(device, m_keymap, m_units);
         m_markerShown = map::unitmap::markerAt(m_marker, m_view.marker);
     }
     QImage key = m_view.keymap;
     key.setDevicePixelRatio(ratio);
     imgMapa2->setPicture(key);
+    imgMapa1->setPicture(QImage());
     QImage base = map::unitmap::basePicture(m_view.keymap, m_units, m_view.df);
     base.setDevicePixelRatio(ratio);
     imgMapa1->setPicture(base);
