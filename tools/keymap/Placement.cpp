@@ -16,6 +16,10 @@ namespace tools::keymap {
 namespace {
 
 constexpr int kReach = 40; // farthest search for a better place, in pixels
+// The search for a better fit stops after this many passes with the best found so far.
+constexpr int kPassesBeforeTheFitStands = 20;
+// After this many rounds of nudges that still leave a point without room, the run fails.
+constexpr int kNudgeRoundsBeforeGivingUp = 12;
 
 // Whether a square may lie on border lines drawn over its label.
 enum class Lines { Refused, Allowed };
@@ -113,7 +117,7 @@ Affine refineAffine(const Sources& sources, const Affine& start, QStringList& lo
     std::array<double, 6> params = toParams(start);
     double best = misplacement(sources, Projection(start));
     log << QString("start fit: misplacement %1").arg(best);
-    for (int pass = 0; pass < 20; ++pass) {
+    for (int pass = 0; pass < kPassesBeforeTheFitStands; ++pass) {
         bool better = false;
         for (std::size_t i = 0; i < params.size(); ++i) {
             for (const double sign : {1.0, -1.0}) {
@@ -134,7 +138,7 @@ Affine refineAffine(const Sources& sources, const Affine& start, QStringList& lo
 }
 
 void placeReferencePoints(const Sources& sources, Projection& projection, QStringList& log) {
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < kNudgeRoundsBeforeGivingUp; ++round) {
         const auto shifts = neededShifts(sources, projection);
         if (shifts.empty()) return;
         for (const auto& [number, nudge] : shifts) {
