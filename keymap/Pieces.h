@@ -55,6 +55,7 @@ public:
     explicit RowRuns(const LabelRaster& raster);
     // Reads row y of the raster again.
     void reread(const LabelRaster& raster, int y);
+    // The pieces the runs make up now.
     PieceList pieces() const { return PieceList(*this); }
     // The pieces on no border line: the only ones a clean-up hands on.
     PieceList piecesOffTheLines() const { return PieceList(*this, PieceList::Holding::OffTheLines); }
@@ -72,6 +73,7 @@ private:
     std::vector<std::vector<CellRun>> m_rows;
 };
 
+// Every piece of the raster as it is now.
 inline PieceList pieces(const LabelRaster& raster) {
     return RowRuns(raster).pieces();
 }
