@@ -1,94 +1,14 @@
 #include "assets/Outlines.h"
 
-#include <QByteArray>
 #include <QFile>
-#include <charconv>
-#include <cstring>
 
 namespace assets::outlines {
 
-namespace {
-
-constexpr double kQuantum = 256.0; // coordinates are stored in 1/256 of a pixel
-constexpr int kMaxLabel = 28;
-constexpr long kMaxRings = 10000;
-constexpr long kMaxPoints = 1000000;
-
-// Reads whole numbers and words separated by blanks and line ends; lines starting
-// with '#' are comments.
-class Reader {
-public:
-    explicit Reader(const QByteArray& text) : m_at(text.constData()), m_end(text.constData() + text.size()) {}
-
-    bool atEnd() {
-        skip();
-        return m_at == m_end;
-    }
-    bool word(const char* expected) {
-        skip();
-        const std::size_t n = std::strlen(expected);
-        if (std::size_t(m_end - m_at) < n || std::memcmp(m_at, expected, n) != 0) return false;
-        m_at += n;
-        return true;
-    }
-    bool number(long& v) {
-        skip();
-        const auto r = std::from_chars(m_at, m_end, v);
-        if (r.ec != std::errc()) return false;
-        m_at = r.ptr;
-        return true;
-    }
-
-private:
-    void skip() {
-        while (m_at != m_end) {
-            if (*m_at == '#') {
-                while (m_at != m_end && *m_at != '\n')
-                    ++m_at;
-            } else if (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t') {
-                ++m_at;
-            } else {
-                return;
-            }
-        }
-    }
-    const char* m_at;
-    const char* m_end;
-};
-
-} // namespace
-
-std::vector<Piece> parse(const QByteArray& text) {
-    Reader in(text);
-    std::vector<Piece> out;
-    long total = 0;
-    while (!in.atEnd()) {
-        long label = 0, rings = 0;
-        if (!in.word("unit") || !in.number(label) || !in.number(rings) || label < 1 || label > kMaxLabel ||
-            rings < 1 || rings > kMaxRings)
-            return {};
-        Piece piece{int(label), {}};
-        for (long r = 0; r < rings; ++r) {
-            long count = 0;
-            if (!in.number(count) || count < 3 || (total += count) > kMaxPoints) return {};
-            std::vector<QPointF> ring;
-            ring.reserve(std::size_t(count));
-            for (long i = 0; i < count; ++i) {
-                long x = 0, y = 0;
-                if (!in.number(x) || !in.number(y)) return {};
-                ring.emplace_back(double(x) / kQuantum, double(y) / kQuantum);
-            }
-            piece.rings.push_back(std::move(ring));
-        }
-        out.push_back(std::move(piece));
-    }
-    return out;
-}
-
-const std::vector<Piece>& pieces() {
-    static const std::vector<Piece> all = [] {
+const std::vector<keymap::Outline>& builtIn() {
+    static const std::vector<keymap::Outline> all = [] {
         QFile f(QStringLiteral(":/outlines/units.txt"));
-        return f.open(QIODevice::ReadOnly) ? parse(f.readAll()) : std::vector<Piece>{};
+        return f.open(QIODevice::ReadOnly) ? keymap::parseOutlines(f.readAll())
+                                           : std::vector<keymap::Outline>{};
     }();
     return all;
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "keymap/MapGeometry.h"
+
 namespace assets::pictures {
 
 namespace {
@@ -66,7 +68,7 @@ QImage keyMap() {
     if (!img.isNull()) return img;
     img = QImage(QStringLiteral(":/keymap.png"));
     if (img.isNull()) {
-        img = QImage(633, 600, QImage::Format_RGB32);
+        img = QImage(keymap::kKeyMapSize, QImage::Format_RGB32);
         img.fill(Qt::black);
     }
     return img.convertToFormat(QImage::Format_RGB32);

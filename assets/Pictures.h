@@ -6,7 +6,7 @@
 
 namespace assets::pictures {
 
-// The key map, 633 x 600, read-only: the built-in pixels themselves, one byte a
+// The key map (keymap::kKeyMapSize), read-only: the built-in pixels themselves, one byte a
 // pixel with its colour table (RGB32 only where the build did not store it so).
 QImage keyMap();
 // A picture by file name; a blank one of `size` if it is missing.

@@ -1,7 +1,8 @@
 // The key map drawn at the displayed size, and the map screen's work at the
 // largest map a 1920 x 1080 screen holds at ratio 1 (30 size steps: 1143 x 1080):
 // the drawing itself, a size step and a unit pick; and the floor at those sizes,
-// every pixel of an RGB32 picture of that size written once.
+// every pixel of an RGB32 picture of that size written once. The drawing is also
+// timed at the largest map the size rule allows there (four times the screen).
 //
 // The drawing, the size step and the pick report x_floor: their time per
 // operation divided by the floor's time at the same size, the floor measured
@@ -17,6 +18,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QScreen>
 #include <QSize>
 #include <chrono>
 #include <string>
@@ -39,6 +41,10 @@ constexpr int kSteps = 30;
 constexpr QSize kLargest(1143, 1080);
 // A window that shows the whole map at 30 steps where the map stands by default.
 constexpr QSize kWindow(1920, 1200);
+// The largest map the size rule allows on a screen of 1920 x 1080, four times the
+// screen: (633 + 17 * 232) x (600 + 16 * 232).
+constexpr int kStepsAllowed = 232;
+constexpr QSize kLargestAllowed(4577, 4312);
 
 // The sizes the key map is drawn at, each with what it stands for.
 struct DrawnSize {
@@ -49,6 +55,7 @@ struct DrawnSize {
 constexpr DrawnSize kSizes[] = {
     {kLargest,          "30 steps: largest map on 1920 x 1080 at ratio 1"},
     {QSize(1266, 1200), "633 x 600 map at device pixel ratio 2"},
+    {kLargestAllowed,   "232 steps: largest map the size rule allows on 1920 x 1080"},
 };
 // clang-format on
 
@@ -154,27 +161,52 @@ bool atLargest(benchmark::State& state, benchsupport::MapScreen& s) {
     return true;
 }
 
-// One step up from 29 to 30 and one down per iteration (draw, copy, reset);
-// per_step and x_floor are of one step, against the floor at 30 steps.
-void BM_Map_SizeStep_29To30(benchmark::State& state) {
-    const auto s = readyScreen(state, kWindow);
-    if (!s || !atLargest(state, *s)) return;
-    TfrmMapa& frm = *s->frm;
+// One step up to `steps` and one down per iteration (draw, copy, reset), from
+// `steps` - 1; per_step and x_floor are of one step, against the floor at
+// `size`, the map's size at `steps`.
+void stepUpAndDown(benchmark::State& state, TfrmMapa& frm, int steps, QSize size) {
     frm.sizeStep(-1);
-    const double floor = benchsupport::floorSeconds(kLargest);
+    const double floor = benchsupport::floorSeconds(size);
     const LoopClock clock;
     for (auto _ : state) {
         frm.sizeStep(+1);
         frm.sizeStep(-1);
     }
     const double loop = clock.seconds();
-    if (frm.sizeSteps() != kSteps - 1) state.SkipWithError("size steps did not cancel out");
+    if (frm.sizeSteps() != steps - 1) state.SkipWithError("size steps did not cancel out");
     state.counters["per_step"] =
         benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     reportFloorRatio(state, loop, floor, 2);
-    state.SetLabel(sizeText(kLargest) + " and one step below");
+    state.SetLabel(sizeText(size) + " and one step below");
+}
+
+// From 29 to 30 steps and back.
+void BM_Map_SizeStep_29To30(benchmark::State& state) {
+    const auto s = readyScreen(state, kWindow);
+    if (!s || !atLargest(state, *s)) return;
+    stepUpAndDown(state, *s->frm, kSteps, kLargest);
 }
 BENCHMARK(BM_Map_SizeStep_29To30)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// --- the largest map the size rule allows on the screen
+
+// To the largest map the rule allows on the 1920 x 1080 screen and back.
+void BM_Map_SizeStep_LargestAllowed(benchmark::State& state) {
+    const auto s = readyScreen(state, kWindow);
+    if (!s) return;
+    TfrmMapa& frm = *s->frm;
+    if (frm.screen()->size() != QSize(1920, 1080)) {
+        state.SkipWithError("not on the benchmarks' screen of 1920 x 1080 (bench/screen.json)");
+        return;
+    }
+    frm.sizeStep(kStepsAllowed);
+    if (frm.sizeSteps() != kStepsAllowed || frm.imgMapa1->size() != kLargestAllowed) {
+        state.SkipWithError(("the largest map is " + sizeText(frm.imgMapa1->size())).c_str());
+        return;
+    }
+    stepUpAndDown(state, frm, kStepsAllowed, kLargestAllowed);
+}
+BENCHMARK(BM_Map_SizeStep_LargestAllowed)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // São Paulo and Minas Gerais in turn at 30 steps, the pointer on each unit's
 // reference point in the key map view, so that every iteration really picks.

@@ -2,18 +2,22 @@
 #include <QList>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "assets/Outlines.h"
-#include "map/KeyMapCleanup.h"
-#include "map/KeyMapRaster.h"
+#include "keymap/Cleanup.h"
+#include "keymap/LabelRaster.h"
+#include "keymap/Nearest.h"
 #include "map/KeyMapView.h"
 
 namespace map::unitmap {
 
 namespace {
 
-constexpr int kGoias = 10;
-constexpr int kBorderIndex = 29; // colour index of the border lines
+using keymap::kGoias;
+using keymap::LabelRaster;
+
 constexpr int kSmallestSquare = 7;
 
 bool blockIs(const LabelRaster& raster, QRect r, int label) {
@@ -23,25 +27,17 @@ bool blockIs(const LabelRaster& raster, QRect r, int label) {
     return true;
 }
 
-// The nearest place to `from` (within `reach` pixels) where a block of `size`,
-// with `margin` pixels around it, holds only `label` and no border; `from` itself
-// when there is none.
-QPoint nearestRoom(const LabelRaster& raster, QPoint from, QSize size, int margin, int label, int reach) {
-    double best = 1e18;
-    QPoint at = from;
-    for (int dy = -reach; dy <= reach; ++dy) {
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const double d = std::hypot(dx, dy);
-            if (d >= best) continue;
-            const QRect block(from.x() + dx - margin, from.y() + dy - margin, size.width() + 2 * margin,
-                              size.height() + 2 * margin);
-            if (blockIs(raster, block, label)) {
-                best = d;
-                at = from + QPoint(dx, dy);
-            }
-        }
+// The nearest place to `from` (at an offset of `byDistance`) where a block of
+// `size`, with `margin` pixels around it, holds only `label` and no border; `from`
+// itself when there is none.
+QPoint nearestRoom(const LabelRaster& raster, QPoint from, QSize size, int margin, int label,
+                   const std::vector<QPoint>& byDistance) {
+    for (const QPoint d : byDistance) {
+        const QRect block(from.x() + d.x() - margin, from.y() + d.y() - margin, size.width() + 2 * margin,
+                          size.height() + 2 * margin);
+        if (blockIs(raster, block, label)) return from + d;
     }
-    return at;
+    return from;
 }
 
 QPoint scaled(QPointF p, double sx, double sy) {
@@ -53,31 +49,35 @@ QPoint scaled(QPointF p, double sx, double sy) {
 // Goiás around it, as near as it can be to where the built-in map has it.
 QRect placeDistritoFederal(LabelRaster& raster, const UnitTable& t, double sx, double sy) {
     const double s = std::min(sx, sy);
-    const int side = std::max(kSmallestSquare, 2 * int(std::floor(3 * s / 2)) + 1);
-    // Centre of the built-in 3 x 3 square, scaled.
-    const QPoint centre = scaled(QPointF(t.ref[kDistritoFederal]) + QPointF(1.5, 1.5), sx, sy);
+    const QSize builtIn = keymap::kDistritoFederalSquare;
+    const int side = std::max(kSmallestSquare, 2 * int(std::floor(builtIn.width() * s / 2)) + 1);
+    // Centre of the built-in square, scaled.
+    const QPointF builtInCentre =
+        QPointF(t.ref[kDistritoFederal]) + QPointF(builtIn.width(), builtIn.height()) / 2;
+    const QPoint centre = scaled(builtInCentre, sx, sy);
     const QPoint corner = centre - QPoint(side / 2, side / 2);
     const int reach = side + int(std::ceil(6 * s));
-    const QRect square(nearestRoom(raster, corner, QSize(side, side), 1, kGoias, reach), QSize(side, side));
+    const QRect square(
+        nearestRoom(raster, corner, QSize(side, side), 1, kGoias, keymap::offsetsByDistance(reach)),
+        QSize(side, side));
     for (int y = square.top(); y <= square.bottom(); ++y)
         for (int x = square.left(); x <= square.right(); ++x)
-            if (raster.inside(x, y)) raster.setBorder(x, y, true);
+            if (raster.inside(x, y)) raster.setBorder(x, y);
     return square;
 }
 
+// The cells are the picture's colour indexes as they are: a label's index has its
+// key colour, every index with the border mark the border colour.
 QImage paint(const LabelRaster& raster, const UnitTable& t) {
     QImage image(raster.width(), raster.height(), QImage::Format_Indexed8);
-    QList<QRgb> colours(kBorderIndex + 1, qRgb(0, 0, 0));
+    QList<QRgb> colours(256, qRgb(0, 0, 0));
     for (int n = 1; n <= kPoints; ++n)
         if (n != kDistritoFederal) colours[n] = t.key[n] | 0xFF000000u;
-    colours[kBorderIndex] = t.border | 0xFF000000u;
+    for (int cell = LabelRaster::kBorderBit; cell < 256; ++cell)
+        colours[cell] = t.border | 0xFF000000u;
     image.setColorTable(colours);
-    for (int y = 0; y < raster.height(); ++y) {
-        const std::uint8_t* in = raster.row(y);
-        uchar* out = image.scanLine(y);
-        for (int x = 0; x < raster.width(); ++x)
-            out[x] = (in[x] & LabelRaster::kBorderBit) ? uchar(kBorderIndex) : uchar(in[x]);
-    }
+    for (int y = 0; y < raster.height(); ++y)
+        std::memcpy(image.scanLine(y), raster.row(y), std::size_t(raster.width()));
     return image;
 }
 
@@ -85,32 +85,34 @@ QImage paint(const LabelRaster& raster, const UnitTable& t) {
 
 KeyMapView drawnView(QSize size, const UnitTable& t) {
     const int w = std::max(64, size.width()), h = std::max(64, size.height());
-    const double sx = double(w) / kKeyMapSize.width(), sy = double(h) / kKeyMapSize.height();
+    const double sx = double(w) / keymap::kKeyMapSize.width(), sy = double(h) / keymap::kKeyMapSize.height();
     LabelRaster raster(w, h);
-    for (const assets::outlines::Piece& piece : assets::outlines::pieces())
-        raster.fill(piece.rings, sx, sy, piece.label);
-    keepLargestPieces(raster);
-    // Enclosed background up to this size is a speck; larger is a lake, drawn as on the built-in map.
-    const long speck = std::max(16L, std::lround(16 * sx * sy));
-    settleBorders(raster, speck);
+    for (const keymap::Outline& outline : assets::outlines::builtIn())
+        raster.fill(outline, sx, sy);
+    keymap::keepLargestPieces(raster);
+    const long speck = keymap::speckAt(sx, sy);
+    keymap::settleBorders(raster, speck);
 
     KeyMapView v;
     v.df = placeDistritoFederal(raster, t, sx, sy);
     v.ref[kDistritoFederal] = v.df.center();
-    closeFragments(raster, speck);
-    peelLooseBorders(raster);
+    keymap::closeFragments(raster, speck);
+    keymap::peelLooseBorders(raster);
 
     // Reference points and markers scale with the map; a point that would put its
     // marker on a border moves to the nearest place with room.
-    v.marker = QSize(std::max(4, int(std::lround(4 * sx))), std::max(4, int(std::lround(4 * sy))));
-    const int reach = int(std::ceil(4 * std::max(sx, sy))) + 4;
+    const QSize m = keymap::kMarkerSize;
+    v.marker = QSize(std::max(m.width(), int(std::lround(m.width() * sx))),
+                     std::max(m.height(), int(std::lround(m.height() * sy))));
+    const std::vector<QPoint> byDistance =
+        keymap::offsetsByDistance(int(std::ceil(m.width() * std::max(sx, sy))) + m.width());
     for (int n = 1; n <= kPoints; ++n) {
         if (n == kDistritoFederal) continue;
         // The raster's labels are the points' numbers (28 is Pará's separate piece).
         const QPoint from = scaled(QPointF(t.ref[n]), sx, sy);
-        QPoint at = nearestRoom(raster, from, v.marker, 1, n, reach);
+        QPoint at = nearestRoom(raster, from, v.marker, 1, n, byDistance);
         if (at == from && !blockIs(raster, QRect(from, v.marker).adjusted(-1, -1, 1, 1), n))
-            at = nearestRoom(raster, from, v.marker, 0, n, reach);
+            at = nearestRoom(raster, from, v.marker, 0, n, byDistance);
         v.ref[n] = at;
     }
     v.keymap = paint(raster, t);

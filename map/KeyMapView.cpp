@@ -8,13 +8,13 @@ KeyMapView builtInView(const QImage& keymap, const UnitTable& t) {
     KeyMapView v;
     v.keymap = keymap;
     v.ref = t.ref;
-    v.df = QRect(t.ref[kDistritoFederal], QSize(3, 3));
-    v.marker = QSize(4, 4);
+    v.df = QRect(t.ref[kDistritoFederal], keymap::kDistritoFederalSquare);
+    v.marker = keymap::kMarkerSize;
     return v;
 }
 
 KeyMapView viewFor(QSize size, const QImage& builtIn, const UnitTable& t) {
-    if (size == kKeyMapSize && builtIn.size() == kKeyMapSize) return builtInView(builtIn, t);
+    if (size == keymap::kKeyMapSize && builtIn.size() == keymap::kKeyMapSize) return builtInView(builtIn, t);
     return drawnView(size, t);
 }
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "keymap/MapGeometry.h"
+
 namespace map::options {
 
 namespace {
@@ -49,15 +51,17 @@ int clampSizeSteps(int steps) {
 }
 
 int maxSizeStepsOn(QSize screen) {
-    const int byWidth = (4 * screen.width() - 633) / 17;
-    const int byHeight = (4 * screen.height() - 600) / 16;
+    const QSize room = 4 * screen - keymap::kKeyMapSize;
+    const int byWidth = room.width() / keymap::kSizeStep.width();
+    const int byHeight = room.height() / keymap::kSizeStep.height();
     return std::clamp(std::min(byWidth, byHeight), 0, kMaxSizeSteps);
 }
 
 int stepsFittingWindow(QPoint mapAt, QSize window) {
     auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
-    const int byWidth = floorDiv(window.width() - mapAt.x() - 633, 17);
-    const int byHeight = floorDiv(window.height() - mapAt.y() - 600, 16);
+    const QSize room = window - QSize(mapAt.x(), mapAt.y()) - keymap::kKeyMapSize;
+    const int byWidth = floorDiv(room.width(), keymap::kSizeStep.width());
+    const int byHeight = floorDiv(room.height(), keymap::kSizeStep.height());
     return clampSizeSteps(std::min(byWidth, byHeight));
 }
 

@@ -17,8 +17,9 @@ namespace map::options {
 // Index of each panel in Options::pos, which is also its order in the record.
 enum Panel { Regioes = 0, Dados2 = 1, Barras = 2, Mapas = 3 };
 
-// Bounds of the size-step count. Each step changes the map by 17 x 16 pixels from
-// 633 x 600: -31 steps leave it 106 pixels wide, 999 keep it within four characters.
+// Bounds of the size-step count. Each step changes the map by keymap::kSizeStep
+// from keymap::kKeyMapSize (17 x 16 from 633 x 600): -31 steps leave it 106 pixels
+// wide, 999 keep it within four characters.
 inline constexpr int kMinSizeSteps = -31;
 inline constexpr int kMaxSizeSteps = 999;
 // Panel positions are stored within 0..kMaxCoordinate, so each takes four characters.

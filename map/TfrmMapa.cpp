@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "assets/Pictures.h"
+#include "keymap/MapGeometry.h"
 #include "map/DatabaseAtStart.h"
 #include "platform/FloodFill.h"
 #include "platform/Keys.h"
@@ -192,12 +193,13 @@ void TfrmMapa::keepBehind() {
 }
 
 void TfrmMapa::createMap() {
-    pnlMapas = makePanel(this, "pnlMapas", {kForm.pos[map::options::Mapas], QSize(633, 600)}, Qt::black);
-    imgMapa2 = makeImage(pnlMapas, "imgMapa2", {0, 0, 633, 600}, m_view.keymap);
+    const QRect mapRect(QPoint(0, 0), keymap::kKeyMapSize);
+    pnlMapas = makePanel(this, "pnlMapas", mapRect.translated(kForm.pos[map::options::Mapas]), Qt::black);
+    imgMapa2 = makeImage(pnlMapas, "imgMapa2", mapRect, m_view.keymap);
     imgMapa2->setStretch(true);
     imgMapa2->hide(); // always covered by the displayed map: never worth painting
     // Its own picture comes with the first size step.
-    imgMapa1 = makeImage(pnlMapas, "imgMapa1", {0, 0, 633, 600}, QImage());
+    imgMapa1 = makeImage(pnlMapas, "imgMapa1", mapRect, QImage());
     imgMapa1->setStretch(true);
     imgMapa1->setAttribute(Qt::WA_OpaquePaintEvent); // the picture covers it whole
     imgMapa1->setMouseTracking(true);

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "keymap/MapGeometry.h"
 #include "map/BaseMap.h"
 #include "map/Modes.h"
 #include "map/OptionsRecord.h"
@@ -74,10 +75,10 @@ void TfrmMapa::sizeStep(int n) {
                                map::options::maxSizeStepsOn(screen()->size()));
     n = steps - m_sizeSteps;
     m_sizeSteps = steps;
-    const QSize size(imgMapa1->width() + 17 * n, imgMapa1->height() + 16 * n);
+    const QSize size = imgMapa1->size() + keymap::kSizeStep * n;
     imgMapa1->resize(size);
     imgMapa2->resize(size);
-    m_scale = static_cast<float>(map::unitmap::kKeyMapSize.width()) / static_cast<float>(imgMapa2->width());
+    m_scale = static_cast<float>(keymap::kKeyMapSize.width()) / static_cast<float>(imgMapa2->width());
     pnlMapas->resize(imgMapa1->size());
     // Every unit in the base colour already: the reset below has nothing to fill.
     drawMaps();
@@ -95,14 +96,19 @@ void TfrmMapa::drawMaps() {
     const qreal ratio = devicePixelRatioF();
     const QSize device = mapDeviceSize();
     if (m_view.size() != device) {
-        m_view = map::unitmap::viewFor(device, m_keymap, m_units);
+        // The old pictures go before the new ones are drawn: at the largest sizes
+        // each takes tens of megabytes.
         m_filler.reset(); // its regions were worked out on the other key map
+        imgMapa2->setPicture(QImage());
+        m_view = map::unitmap::KeyMapView();
+        m_view = map::unitmap::viewFor(device, m_keymap, m_units);
         m_markerShown = map::unitmap::markerAt(m_marker, m_view.marker);
         m_neighbourhood.reset(); // worked out again on the new picture when an arrow asks
     }
     QImage key = m_view.keymap;
     key.setDevicePixelRatio(ratio);
     imgMapa2->setPicture(key);
+    imgMapa1->setPicture(QImage());
     QImage base = map::unitmap::basePicture(m_view.keymap, m_units, m_view.df);
     base.setDevicePixelRatio(ratio);
     imgMapa1->setPicture(base);

@@ -1,7 +1,5 @@
 #include "map/UnitTable.h"
 
-#include <cmath>
-
 namespace map::unitmap {
 
 QRgb regionColour(int region) {
@@ -26,22 +24,15 @@ const char* regionName(int region) {
     return (region >= 1 && region <= kRegions) ? names[region] : "";
 }
 
-int roundHalfEven(double v) {
-    return static_cast<int>(std::nearbyint(v));
-}
-
-QPoint scaleBasePoint(int baseX, int baseY) {
-    return {roundHalfEven(baseX / 360.0 * 273) + baseX + 18, roundHalfEven(baseY / 341.0 * 259) + baseY + 15};
-}
-
-UnitTable UnitTable::build(const QImage& keymap) {
+UnitTable UnitTable::build(const QImage& picture) {
     UnitTable t;
     for (int n = 1; n <= kPoints; ++n) {
-        const units::Fixed& u = units::fixed()[std::size_t(n)];
-        t.code[n] = u.code;
-        t.region[n] = u.region;
-        t.ref[n] = scaleBasePoint(u.baseX, u.baseY);
-        t.key[n] = keymap.valid(t.ref[n]) ? (keymap.pixel(t.ref[n]) | 0xFF000000u) : 0;
+        if (n <= kSlots) {
+            t.code[n] = units::fixed()[std::size_t(n)].code;
+            t.region[n] = units::fixed()[std::size_t(n)].region;
+        }
+        t.ref[n] = keymap::referencePoint(n);
+        t.key[n] = picture.valid(t.ref[n]) ? (picture.pixel(t.ref[n]) | 0xFF000000u) : 0;
     }
     t.baseColour = t.key[6];
     return t;

@@ -8,17 +8,17 @@
 #include <QImage>
 #include <QPoint>
 #include <QRgb>
-#include <QSize>
 #include <array>
 
+#include "keymap/MapGeometry.h"
 #include "units/Units.h"
 
 namespace map::unitmap {
 
-using units::kDistritoFederal;
-using units::kMarajo;
-using units::kPara;
-using units::kPoints;
+using keymap::kDistritoFederal;
+using keymap::kMarajo;
+using keymap::kPara;
+using keymap::kPoints;
 using units::kRegions;
 using units::kSlots;
 
@@ -30,15 +30,6 @@ inline constexpr QRgb kWhite = qRgb(255, 255, 255);
 QRgb regionColour(int region);
 const char* regionName(int region);
 
-// Rounds to the nearest integer, halves to the even neighbour.
-int roundHalfEven(double v);
-
-// The built-in key map's size, the frame of the unit table's reference points.
-inline constexpr QSize kKeyMapSize(633, 600);
-
-// Base-frame point (360 x 341) to key-map pixel (633 x 600).
-QPoint scaleBasePoint(int baseX, int baseY);
-
 struct UnitTable {
     std::array<int, kPoints + 1> code{};   // ESTADO.codigo_estado, slots 1..27
     std::array<int, kPoints + 1> region{}; // 1..5, slots 1..27
@@ -47,8 +38,8 @@ struct UnitTable {
     QRgb baseColour = 0;                   // key colour of slot 6
     QRgb border = kBorder;
 
-    // Builds the table, sampling the key colours from `keymap`.
-    static UnitTable build(const QImage& keymap);
+    // Builds the table, sampling the key colours from the key map `picture`.
+    static UnitTable build(const QImage& picture);
     // Slot whose unit has this ESTADO code, 0 when none.
     int slotOfCode(int code) const;
 };

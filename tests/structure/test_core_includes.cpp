@@ -55,8 +55,8 @@ TEST(CoreIncludes, NoWidgetOrPrintingHeaderInWidgetFreeCode) {
 
     const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])"));
     int files = 0;
-    for (const char* folder :
-         {"storage", "platform", "units", "app", "map", "editor", "votes", "screens", "reports", "assets"}) {
+    for (const char* folder : {"storage", "keymap", "platform", "units", "app", "map", "editor", "votes",
+                               "screens", "reports", "assets"}) {
         QDirIterator it(QStringLiteral(VELUMA_SOURCE_DIR "/") + QLatin1String(folder), {"*.h", "*.cpp"},
                         QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {

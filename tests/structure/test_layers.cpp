@@ -1,7 +1,8 @@
 // The folders form layers that run one way: a folder includes only folders below
 // it. From the top: the program's start (app), the map screen, the editor, the
 // vote list, the information and splash screens, the reports, the units' fixed
-// list, the desktop (platform), the pictures (assets) and the storage layer.
+// list, the desktop (platform), the pictures (assets), the key map's geometry
+// and drawing (keymap) and the storage layer.
 // The test reads every source file, lists the include edges between folders and
 // fails on one that does not point down.
 #include <QDir>
@@ -19,8 +20,8 @@
 namespace {
 
 // Top first; the same order as the README's layout section.
-const QStringList kLayers = {"app",     "map",   "editor",   "votes",  "screens",
-                             "reports", "units", "platform", "assets", "storage"};
+const QStringList kLayers = {"app",   "map",      "editor", "votes",  "screens", "reports",
+                             "units", "platform", "assets", "keymap", "storage"};
 
 // Folder include edges "from -> to" with one file that makes each.
 std::map<std::pair<QString, QString>, QString> edgesIn(const QString& root) {

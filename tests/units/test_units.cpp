@@ -20,5 +20,4 @@ TEST(Units, EachSlotsSiglaIsTheOneOfItsRowInTheShippedDatabase) {
         siglas.insert(u.sigla);
     }
     EXPECT_EQ(siglas.size(), std::size_t(units::kSlots));
-    EXPECT_STREQ(units::fixed()[units::kMarajo].sigla, ""); // a point, not a unit
 }

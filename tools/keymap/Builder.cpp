@@ -1,26 +1,52 @@
 #include "Builder.h"
 
-#include "Cleanup.h"
-#include "KeyUnits.h"
+#include <QRect>
+
+#include "keymap/Cleanup.h"
 
 namespace tools::keymap {
 
+namespace {
+
+// The shape, projected, as an outline of the key map's frame with `label`.
+::keymap::Outline outlineOf(int label, const Shape& lonLat, const Projection& projection) {
+    ::keymap::Outline outline{label, {}};
+    for (const Ring& ring : projection.apply(lonLat).rings) {
+        std::vector<QPointF>& points = outline.rings.emplace_back();
+        points.reserve(ring.size());
+        for (const Pt& p : ring)
+            points.emplace_back(p.x, p.y);
+    }
+    return outline;
+}
+
+// The Distrito Federal: the outline of its square in the border colour with its
+// top-left pixel at its reference point; its centre keeps the label around it.
+void drawDistritoFederal(LabelRaster& raster) {
+    const QRect square(keyPoint(kDistritoFederal).at(), ::keymap::kDistritoFederalSquare);
+    for (int y = square.top(); y <= square.bottom(); ++y)
+        for (int x = square.left(); x <= square.right(); ++x)
+            if (x == square.left() || x == square.right() || y == square.top() || y == square.bottom())
+                raster.setBorder(x, y);
+}
+
+} // namespace
+
 LabelRaster drawLabels(const Sources& sources, const Projection& projection, LabelRaster* beforeBorders) {
-    LabelRaster raster;
+    LabelRaster raster(kKeyMapSize.width(), kKeyMapSize.height());
     for (int n = 1; n <= 26; ++n)
-        raster.fill(projection.apply(sources.states[static_cast<std::size_t>(n)]), n);
+        raster.fill(outlineOf(n, sources.states[static_cast<std::size_t>(n)], projection), 1, 1);
     // The Distrito Federal is too small to fill: its ground belongs to Goiás.
-    raster.fill(projection.apply(sources.states[kDistritoFederal]), kGoias);
+    raster.fill(outlineOf(kGoias, sources.states[kDistritoFederal], projection), 1, 1);
     for (const Shape& m : sources.marajo)
-        raster.fill(projection.apply(m), kMarajo);
-    removeSpecks(raster);
+        raster.fill(outlineOf(kMarajo, m, projection), 1, 1);
+    ::keymap::keepLargestPieces(raster);
     if (beforeBorders) *beforeBorders = raster;
 
-    drawBorders(raster);
-    const KeyPoint& df = keyPoint(kDistritoFederal);
-    drawDistritoFederal(raster, df.x, df.y);
-    removeFragments(raster, df.x + 1, df.y + 1);
-    peelLooseBorders(raster);
+    ::keymap::drawBorders(raster);
+    ::keymap::closeFragments(raster, ::keymap::kSpeckPixels);
+    drawDistritoFederal(raster);
+    ::keymap::peelLooseBorders(raster);
     return raster;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Draws the label raster of the key map from the boundary shapes: projects them,
-// paints the labels, cleans them up and draws the border lines.
+// paints the labels, cleans them up and draws the border lines, with the steps of
+// the key map library.
 
-#include "LabelRaster.h"
+#include "KeyUnits.h"
 #include "Projection.h"
 #include "Sources.h"
 

@@ -1,12 +1,23 @@
 #pragma once
 // The 27 units of the key map and the extra point of Pará's separate piece, as the
-// program's unit table knows them: base coordinates, reference point, key colour,
-// and the boundary file each is drawn from.
+// generator paints them: the key colour of each and the boundary file each is
+// drawn from. Where they lie, and the picture's size, are the key map library's
+// (keymap/MapGeometry.h).
 
-#include <QString>
+#include <QPoint>
 #include <array>
 
+#include "keymap/LabelRaster.h"
+#include "keymap/MapGeometry.h"
+
 namespace tools::keymap {
+
+using ::keymap::kDistritoFederal;
+using ::keymap::kGoias;
+using ::keymap::kKeyMapSize;
+using ::keymap::kMarajo;
+using ::keymap::kPara;
+using ::keymap::LabelRaster;
 
 struct Rgb {
     int r, g, b;
@@ -16,31 +27,15 @@ struct Rgb {
 inline constexpr Rgb kBorder{202, 232, 255};
 inline constexpr Rgb kBackground{0, 0, 0};
 
-inline constexpr int kWidth = 633;
-inline constexpr int kHeight = 600;
-
-// Label values of the label raster: 0 background, 1..26 the filled slots, 28 the
-// separate piece of Pará. Slot 27 (Distrito Federal) has no fill of its own.
+// The label of the background in the label raster.
 inline constexpr int kNone = 0;
-inline constexpr int kDistritoFederal = 27;
-inline constexpr int kMarajo = 28;
-inline constexpr int kPara = 5;
-inline constexpr int kGoias = 10;
 
 struct KeyPoint {
     int number;        // 1..27 slot, 28 Pará's separate piece
     const char* sigla; // lower case, names states/br_<sigla>.json
-    int baseX, baseY;
-    int x, y;   // the reference point as the unit table lists it
-    Rgb colour; // key colour at the reference point (border colour for 27)
+    Rgb colour;        // key colour at the reference point (border colour for 27)
+    QPoint at() const { return ::keymap::referencePoint(number); }
 };
-
-// Rounds numerator / denominator (both positive) to the nearest integer, halves to even.
-int roundHalfEven(int numerator, int denominator);
-
-// Reference point in key-map pixels of a base coordinate pair.
-int referenceX(int baseX);
-int referenceY(int baseY);
 
 const std::array<KeyPoint, 28>& keyPoints();
 const KeyPoint& keyPoint(int number);

@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "KeyUnits.h"
+#include "keymap/Outline.h"
 
 namespace tools::keymap {
 namespace {
 
-// Coordinates are written as whole numbers of this fraction of a key-map pixel.
-constexpr double kQuantum = 256.0;
 // Rings enclosing less than this (square key-map pixels) are islets no map shows.
 constexpr double kSmallestRing = 0.5;
 
@@ -82,21 +81,17 @@ Ring simplify(const Ring& ring) {
     return out;
 }
 
-void writeShape(QTextStream& out, int label, const Shape& shape, int& points) {
-    std::vector<Ring> rings;
+void writeShape(QTextStream& out, int label, const Shape& shape) {
+    ::keymap::Outline outline{label, {}};
     for (const Ring& ring : shape.rings) {
         if (area(ring) < kSmallestRing) continue;
-        Ring s = simplify(ring);
-        if (s.size() >= 3) rings.push_back(std::move(s));
+        const Ring s = simplify(ring);
+        if (s.size() < 3) continue;
+        std::vector<QPointF>& points = outline.rings.emplace_back();
+        for (const Pt& p : s)
+            points.emplace_back(p.x, p.y);
     }
-    if (rings.empty()) return;
-    out << "unit " << label << ' ' << rings.size() << '\n';
-    for (const Ring& r : rings) {
-        out << r.size() << '\n';
-        for (const Pt& p : r)
-            out << std::lround(p.x * kQuantum) << ' ' << std::lround(p.y * kQuantum) << '\n';
-        points += int(r.size());
-    }
+    if (!outline.rings.empty()) out << ::keymap::outlineText(outline);
 }
 
 } // namespace
@@ -107,19 +102,18 @@ QString writeOutlines(const Sources& sources, const Projection& projection, cons
         return QString("cannot write %1").arg(path);
     QTextStream out(&file);
     out << "# The outlines of the federative units for the key map, drawn by tools/keymap\n"
-           "# (keymap_gen --outlines). Key-map pixels of the 633 x 600 frame times "
-        << int(kQuantum)
+           "# (keymap_gen --outlines). Key-map pixels of the "
+        << kKeyMapSize.width() << " x " << kKeyMapSize.height() << " frame times " << ::keymap::kOutlineUnit
         << ".\n"
            "# Sources and licences: SOURCES.md beside this file.\n"
            "# Each piece: \"unit <label> <rings>\", then per ring its point count and its points.\n"
            "# Labels: 1..26 the units in key-map order, 10 also the Distrito Federal's\n"
            "# ground, 28 the separate piece of Para (Marajo); filled in this order, even-odd.\n";
-    int points = 0;
     for (int n = 1; n <= 26; ++n)
-        writeShape(out, n, projection.apply(sources.states[static_cast<std::size_t>(n)]), points);
-    writeShape(out, kGoias, projection.apply(sources.states[kDistritoFederal]), points);
+        writeShape(out, n, projection.apply(sources.states[static_cast<std::size_t>(n)]));
+    writeShape(out, kGoias, projection.apply(sources.states[kDistritoFederal]));
     for (const Shape& m : sources.marajo)
-        writeShape(out, kMarajo, projection.apply(m), points);
+        writeShape(out, kMarajo, projection.apply(m));
     out.flush();
     if (file.error() != QFileDevice::NoError) return QString("cannot write %1").arg(path);
     return {};

@@ -2,14 +2,12 @@
 
 #include <QColor>
 
-#include "KeyUnits.h"
-
 namespace tools::keymap {
 
 QImage paint(const LabelRaster& raster) {
-    QImage image(kWidth, kHeight, QImage::Format_RGB888);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
+    QImage image(raster.width(), raster.height(), QImage::Format_RGB888);
+    for (int y = 0; y < raster.height(); ++y) {
+        for (int x = 0; x < raster.width(); ++x) {
             const Rgb c = raster.border(x, y) ? kBorder : labelColour(raster.label(x, y));
             image.setPixel(x, y, qRgb(c.r, c.g, c.b));
         }
@@ -18,9 +16,9 @@ QImage paint(const LabelRaster& raster) {
 }
 
 QImage preview(const LabelRaster& raster) {
-    QImage image(kWidth, kHeight, QImage::Format_RGB888);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
+    QImage image(raster.width(), raster.height(), QImage::Format_RGB888);
+    for (int y = 0; y < raster.height(); ++y) {
+        for (int x = 0; x < raster.width(); ++x) {
             const int l = raster.label(x, y);
             QColor c = QColor::fromHsv((l * 137) % 360, 110 + (l % 3) * 60, 235);
             if (raster.border(x, y))
@@ -31,9 +29,9 @@ QImage preview(const LabelRaster& raster) {
         }
     }
     for (const KeyPoint& k : keyPoints())
-        for (int dy = 0; dy < 4; ++dy)
-            for (int dx = 0; dx < 4; ++dx)
-                if (k.number != kDistritoFederal) image.setPixel(k.x + dx, k.y + dy, qRgb(0, 0, 0));
+        for (int dy = 0; dy < ::keymap::kMarkerSize.height(); ++dy)
+            for (int dx = 0; dx < ::keymap::kMarkerSize.width(); ++dx)
+                if (k.number != kDistritoFederal) image.setPixel(k.at() + QPoint(dx, dy), qRgb(0, 0, 0));
     return image;
 }
 

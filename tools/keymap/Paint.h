@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "LabelRaster.h"
+#include "KeyUnits.h"
 
 namespace tools::keymap {
 

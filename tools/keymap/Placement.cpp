@@ -1,5 +1,6 @@
 #include "Placement.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -9,70 +10,74 @@
 
 #include "Builder.h"
 #include "KeyUnits.h"
+#include "keymap/Nearest.h"
 
 namespace tools::keymap {
 namespace {
 
 constexpr int kReach = 40; // farthest search for a better place, in pixels
+// The search for a better fit stops after this many passes with the best found so far.
+constexpr int kPassesBeforeTheFitStands = 20;
+// After this many rounds of nudges that still leave a point without room, the run fails.
+constexpr int kNudgeRoundsBeforeGivingUp = 12;
 
-bool squareIs(const LabelRaster& raster, int x, int y, int size, int label, bool allowBorder) {
+// Whether a square may lie on border lines drawn over its label.
+enum class Lines { Refused, Allowed };
+
+bool squareIs(const LabelRaster& raster, int x, int y, int size, int label, Lines lines) {
     for (int dy = 0; dy < size; ++dy) {
         for (int dx = 0; dx < size; ++dx) {
-            if (!LabelRaster::inside(x + dx, y + dy) || raster.label(x + dx, y + dy) != label) return false;
-            if (!allowBorder && raster.border(x + dx, y + dy)) return false;
+            if (!raster.inside(x + dx, y + dy) || raster.label(x + dx, y + dy) != label) return false;
+            if (lines == Lines::Refused && raster.border(x + dx, y + dy)) return false;
         }
     }
     return true;
 }
 
-// What a reference point needs: the capital marker (4 x 4 from the point) inside its
-// unit with a pixel to spare around it; for the Distrito Federal, its 3 x 3 square
+// What a reference point needs: the capital marker (from the point) inside its
+// unit with a pixel to spare around it; for the Distrito Federal, its square
 // and a pixel around it inside Goiás.
 struct Need {
     int x, y; // top-left of the square
     int size;
     int label;
-    bool df;
+    Lines lines;
 };
 
 Need needOf(const KeyPoint& k) {
-    if (k.number == kDistritoFederal) return {k.x - 1, k.y - 1, 5, kGoias, true};
-    return {k.x - 1, k.y - 1, 6, k.number, false};
+    const QPoint at = k.at();
+    if (k.number == kDistritoFederal)
+        return {at.x() - 1, at.y() - 1, ::keymap::kDistritoFederalSquare.width() + 2, kGoias, Lines::Allowed};
+    return {at.x() - 1, at.y() - 1, ::keymap::kMarkerSize.width() + 2, k.number, Lines::Refused};
 }
 
 bool fits(const LabelRaster& raster, const LabelRaster& plain, const Need& need, int dx, int dy) {
     // The square of the Distrito Federal is all border once drawn, so only its labels count.
-    return squareIs(raster, need.x + dx, need.y + dy, need.size, need.label, need.df) &&
-           squareIs(plain, need.x + dx, need.y + dy, need.size, need.label, true);
+    return squareIs(raster, need.x + dx, need.y + dy, need.size, need.label, need.lines) &&
+           squareIs(plain, need.x + dx, need.y + dy, need.size, need.label, Lines::Allowed);
 }
 
 // The shift that brings the nearest fitting place under the point; nothing when the
 // point already fits; throws when no place is within reach.
 std::optional<Nudge> shiftFor(const LabelRaster& raster, const LabelRaster& plain, const KeyPoint& k) {
+    static const std::vector<QPoint> byDistance = ::keymap::offsetsByDistance(kReach);
     const Need need = needOf(k);
-    if (fits(raster, plain, need, 0, 0)) return std::nullopt;
-    double best = std::numeric_limits<double>::max();
-    int bx = 0, by = 0;
-    for (int dy = -kReach; dy <= kReach; ++dy) {
-        for (int dx = -kReach; dx <= kReach; ++dx) {
-            const double d = std::hypot(dx, dy);
-            if (d < best && fits(raster, plain, need, dx, dy)) {
-                best = d;
-                bx = dx;
-                by = dy;
-            }
-        }
-    }
-    if (best == std::numeric_limits<double>::max())
-        throw std::runtime_error(
-            QString("no room for point %1 near (%2, %3)").arg(k.number).arg(k.x).arg(k.y).toStdString());
+    const auto place = std::find_if(byDistance.begin(), byDistance.end(),
+                                    [&](QPoint d) { return fits(raster, plain, need, d.x(), d.y()); });
+    if (place == byDistance.end())
+        throw std::runtime_error(QString("no room for point %1 near (%2, %3)")
+                                     .arg(k.number)
+                                     .arg(k.at().x())
+                                     .arg(k.at().y())
+                                     .toStdString());
+    if (place->isNull()) return std::nullopt;
     const double half = need.size / 2.0;
     const Pt centre{need.x + half, need.y + half};
-    return makeNudge({centre.x + bx, centre.y + by}, centre);
+    return makeNudge({centre.x + place->x(), centre.y + place->y()}, centre);
 }
 
 std::vector<std::pair<int, Nudge>> neededShifts(const Sources& sources, const Projection& projection) {
-    LabelRaster plain;
+    LabelRaster plain(kKeyMapSize.width(), kKeyMapSize.height());
     const LabelRaster raster = drawLabels(sources, projection, &plain);
     std::vector<std::pair<int, Nudge>> shifts;
     for (const KeyPoint& k : keyPoints())
@@ -112,7 +117,7 @@ Affine refineAffine(const Sources& sources, const Affine& start, QStringList& lo
     std::array<double, 6> params = toParams(start);
     double best = misplacement(sources, Projection(start));
     log << QString("start fit: misplacement %1").arg(best);
-    for (int pass = 0; pass < 20; ++pass) {
+    for (int pass = 0; pass < kPassesBeforeTheFitStands; ++pass) {
         bool better = false;
         for (std::size_t i = 0; i < params.size(); ++i) {
             for (const double sign : {1.0, -1.0}) {
@@ -133,7 +138,7 @@ Affine refineAffine(const Sources& sources, const Affine& start, QStringList& lo
 }
 
 void placeReferencePoints(const Sources& sources, Projection& projection, QStringList& log) {
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < kNudgeRoundsBeforeGivingUp; ++round) {
         const auto shifts = neededShifts(sources, projection);
         if (shifts.empty()) return;
         for (const auto& [number, nudge] : shifts) {

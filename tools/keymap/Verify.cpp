@@ -11,6 +11,9 @@
 namespace tools::keymap {
 namespace {
 
+constexpr int kWidth = kKeyMapSize.width();
+constexpr int kHeight = kKeyMapSize.height();
+
 Rgb rgbAt(const QImage& image, int x, int y) {
     const QRgb c = image.pixel(x, y);
     return {qRed(c), qGreen(c), qBlue(c)};
@@ -52,33 +55,29 @@ std::vector<char> fillFrom(const QImage& image, int x, int y) {
 
 void checkReferencePoints(const QImage& image, QStringList& errors) {
     for (const KeyPoint& k : keyPoints()) {
-        const int x = referenceX(k.baseX);
-        const int y = referenceY(k.baseY);
-        if (x != k.x || y != k.y)
-            errors << QString("point %1: base coordinates give %2, the table says %3")
-                          .arg(k.number)
-                          .arg(at(x, y), at(k.x, k.y));
-        if (!(rgbAt(image, k.x, k.y) == k.colour))
-            errors << QString("point %1: wrong colour at %2").arg(k.number).arg(at(k.x, k.y));
+        const QPoint p = k.at();
+        if (!(rgbAt(image, p.x(), p.y()) == k.colour))
+            errors << QString("point %1: wrong colour at %2").arg(k.number).arg(at(p.x(), p.y()));
         if (k.number == kDistritoFederal) continue;
-        for (int dy = 0; dy < 4; ++dy)
-            for (int dx = 0; dx < 4; ++dx)
-                if (rgbAt(image, k.x + dx, k.y + dy) == kBorder)
+        for (int dy = 0; dy < ::keymap::kMarkerSize.height(); ++dy)
+            for (int dx = 0; dx < ::keymap::kMarkerSize.width(); ++dx)
+                if (rgbAt(image, p.x() + dx, p.y() + dy) == kBorder)
                     errors << QString("point %1: border pixel under the capital marker at %2")
                                   .arg(k.number)
-                                  .arg(at(k.x + dx, k.y + dy));
+                                  .arg(at(p.x() + dx, p.y() + dy));
     }
 }
 
 void checkDistritoFederal(const QImage& image, QStringList& errors) {
-    const KeyPoint& df = keyPoint(kDistritoFederal);
-    for (int dy = 0; dy < 3; ++dy) {
-        for (int dx = 0; dx < 3; ++dx) {
-            const bool centre = dx == 1 && dy == 1;
+    const QPoint df = keyPoint(kDistritoFederal).at();
+    const QSize square = ::keymap::kDistritoFederalSquare;
+    for (int dy = 0; dy < square.height(); ++dy) {
+        for (int dx = 0; dx < square.width(); ++dx) {
+            const bool centre = dx == square.width() / 2 && dy == square.height() / 2;
             const Rgb want = centre ? keyPoint(kGoias).colour : kBorder;
-            if (!(rgbAt(image, df.x + dx, df.y + dy) == want))
-                errors
-                    << QString("Distrito Federal square: wrong colour at %1").arg(at(df.x + dx, df.y + dy));
+            if (!(rgbAt(image, df.x() + dx, df.y() + dy) == want))
+                errors << QString("Distrito Federal square: wrong colour at %1")
+                              .arg(at(df.x() + dx, df.y() + dy));
         }
     }
 }
@@ -128,9 +127,9 @@ void checkFills(const QImage& image, QStringList& errors) {
     std::vector<std::vector<char>> fills(29);
     for (int n = 1; n <= 28; ++n) {
         if (n == kDistritoFederal) continue;
-        fills[static_cast<std::size_t>(n)] = fillFrom(image, keyPoint(n).x, keyPoint(n).y);
+        fills[static_cast<std::size_t>(n)] = fillFrom(image, keyPoint(n).at().x(), keyPoint(n).at().y());
     }
-    const KeyPoint& df = keyPoint(kDistritoFederal);
+    const QPoint df = keyPoint(kDistritoFederal).at();
     for (int n = 1; n <= 26; ++n) {
         const Rgb colour = keyPoint(n).colour;
         int wrong = 0;
@@ -142,7 +141,7 @@ void checkFills(const QImage& image, QStringList& errors) {
                     if (inUnit) ++wrong; // the fill of Pará reached its separate piece
                     inUnit = true;
                 }
-                if (n == kGoias && x == df.x + 1 && y == df.y + 1) inUnit = true;
+                if (n == kGoias && x == df.x() + 1 && y == df.y() + 1) inUnit = true;
                 if (inUnit != (rgbAt(image, x, y) == colour)) ++wrong;
             }
         }

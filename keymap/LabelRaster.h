@@ -1,13 +1,14 @@
 #pragma once
-// The key map while it is drawn: one byte a pixel, the unit's label (0 the
-// background, 1..26 the units, 28 Pará's separate piece) and a mark for the
+// The key map while it is drawn: one byte a pixel, the label of what lies there
+// (0 the background, else a point number of MapGeometry.h) and a mark for the
 // border lines; and the scanline fill that paints outlines into it.
 
-#include <QPointF>
 #include <cstdint>
 #include <vector>
 
-namespace map::unitmap {
+#include "keymap/Outline.h"
+
+namespace keymap {
 
 class LabelRaster {
 public:
@@ -24,18 +25,17 @@ public:
     int label(int x, int y) const { return at(x, y) & kLabelBits; }
     bool border(int x, int y) const { return (at(x, y) & kBorderBit) != 0; }
     void setLabel(int x, int y, int l) { cell(x, y) = std::uint8_t((cell(x, y) & kBorderBit) | l); }
-    void setBorder(int x, int y, bool on) {
-        cell(x, y) = std::uint8_t(on ? (cell(x, y) | kBorderBit) : (cell(x, y) & kLabelBits));
-    }
+    void setBorder(int x, int y) { cell(x, y) |= kBorderBit; }
+    void clearBorder(int x, int y) { cell(x, y) &= kLabelBits; }
     // Label and border mark together: equal cells belong to one kind of piece.
     std::uint8_t at(int x, int y) const { return m_cells[index(x, y)]; }
     const std::uint8_t* row(int y) const { return m_cells.data() + index(0, y); }
     std::uint8_t* row(int y) { return m_cells.data() + index(0, y); }
 
-    // Gives `label` to every pixel whose centre lies inside the rings (even-odd
-    // rule), each point scaled by (sx, sy) first. An edge shared by two outlines
-    // gives every pixel centre to exactly one of them.
-    void fill(const std::vector<std::vector<QPointF>>& rings, double sx, double sy, int label);
+    // Gives the outline's label to every pixel whose centre lies inside its rings
+    // (even-odd rule), each point scaled by (sx, sy) first. An edge shared by two
+    // outlines gives every pixel centre to exactly one of them.
+    void fill(const Outline& outline, double sx, double sy);
 
 private:
     std::size_t index(int x, int y) const { return std::size_t(y) * std::size_t(m_width) + std::size_t(x); }
@@ -45,4 +45,4 @@ private:
     std::vector<std::uint8_t> m_cells;
 };
 
-} // namespace map::unitmap
+} // namespace keymap
