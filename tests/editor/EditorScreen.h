@@ -55,13 +55,19 @@ public:
             QTest::sendKeyEvent(QTest::Click, focused(), static_cast<Qt::Key>(c.toUpper().unicode()),
                                 QString(c), {});
     }
-    // Replaces a cell's text as a user does: go to the cell, type, Enter.
-    void edit(int column, int row, const QString& text) {
+    // Goes to the cell and opens it with F2, its text selected: the in-place editor,
+    // or nullptr when none opened.
+    QLineEdit* openCell(int column, int row) {
         frm->grdUrna->setCurrentCell(row, column);
         frm->grdUrna->setFocus();
         QTest::keyClick(frm->grdUrna, Qt::Key_F2);
-        if (auto* le = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
-            le->selectAll();
+        auto* le = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (le) le->selectAll();
+        return le;
+    }
+    // Replaces a cell's text as a user does: go to the cell, type, Enter.
+    void edit(int column, int row, const QString& text) {
+        if (QLineEdit* le = openCell(column, row)) {
             QTest::keyClick(le, Qt::Key_Delete);
             type(text);
             key(Qt::Key_Return);
@@ -69,11 +75,7 @@ public:
     }
     // Pastes `text` over a cell's text, as a user does with Ctrl+V in the open cell.
     void paste(int column, int row, const QString& text) {
-        frm->grdUrna->setCurrentCell(row, column);
-        frm->grdUrna->setFocus();
-        QTest::keyClick(frm->grdUrna, Qt::Key_F2);
-        if (auto* le = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
-            le->selectAll();
+        if (QLineEdit* le = openCell(column, row)) {
             QGuiApplication::clipboard()->setText(text);
             QTest::keyClick(le, Qt::Key_V, Qt::ControlModifier);
             key(Qt::Key_Return);

@@ -95,20 +95,28 @@ TEST(UrnaDialogs, CtrlOTakesTheNameOfAMissingFileAndSaysItIsNotThere) {
 
 // A named pipe that someone sent as a list: the open command neither waits for a
 // writer nor reads; it says so once and the list stays.
+// Ctrl+O on `path` with the real dialogs, the box after it answered with OK: the
+// file dialog and then exactly one box are seen. Gives that box.
+SeenDialog refusedOpen(Screen& s, const QString& path) {
+    RealDialogs real;
+    real.answers.chooseFile(path, QStringLiteral("Abrir"));
+    real.answers.press(QStringLiteral("OK"));
+    s.key(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(real.answers.seen().size(), 2) << titles(real.answers).join(" | ").toStdString();
+    EXPECT_TRUE(real.answers.missing().isEmpty()) << real.answers.missing().join(",").toStdString();
+    if (real.answers.seen().size() < 2) return SeenDialog{};
+    const SeenDialog box = real.answers.seen()[1];
+    EXPECT_EQ(box.kind, SeenDialog::Kind::MessageBox);
+    EXPECT_EQ(box.title, QStringLiteral("Veluma"));
+    return box;
+}
+
 TEST(UrnaDialogs, CtrlOOnANamedPipeSaysOnceItIsNoFileAndWaitsForNothing) {
     Screen s;
     savedListWithAnEntry(s, "lista.txt");
     const QString pipe = s.path("recado.txt");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    RealDialogs real;
-    real.answers.chooseFile(pipe, QStringLiteral("Abrir"));
-    real.answers.press(QStringLiteral("OK"));
-    s.key(Qt::Key_O, Qt::ControlModifier);
-    ASSERT_EQ(real.answers.seen().size(), 2) << titles(real.answers).join(" | ").toStdString();
-    EXPECT_TRUE(real.answers.missing().isEmpty()) << real.answers.missing().join(",").toStdString();
-    const SeenDialog& box = real.answers.seen()[1];
-    EXPECT_EQ(box.kind, SeenDialog::Kind::MessageBox);
-    EXPECT_EQ(box.title, QStringLiteral("Veluma"));
+    const SeenDialog box = refusedOpen(s, pipe);
     EXPECT_EQ(box.text, QStringLiteral("O arquivo \"") + storage::text::quotePath(pipe) +
                             QStringLiteral("\" não é um arquivo comum. Nada foi aberto."));
     EXPECT_EQ(s.frm->currentListFile(), s.path("lista.txt"));
@@ -124,19 +132,9 @@ TEST(UrnaDialogs, CtrlOOnAFileThatIsNotAListSaysSoOnceAndTheSaveLeavesIt) {
     const QByteArray bytes("Lista de alunos 7o ano\r\nAna\r\nBruno\r\nCarla\r\n");
     ASSERT_EQ(bytes.size(), 43);
     urnatest::putBytes(classList, bytes);
-    {
-        RealDialogs real;
-        real.answers.chooseFile(classList, QStringLiteral("Abrir"));
-        real.answers.press(QStringLiteral("OK"));
-        s.key(Qt::Key_O, Qt::ControlModifier);
-        ASSERT_EQ(real.answers.seen().size(), 2) << titles(real.answers).join(" | ").toStdString();
-        EXPECT_TRUE(real.answers.missing().isEmpty()) << real.answers.missing().join(",").toStdString();
-        const SeenDialog& box = real.answers.seen()[1];
-        EXPECT_EQ(box.kind, SeenDialog::Kind::MessageBox);
-        EXPECT_EQ(box.title, QStringLiteral("Veluma"));
-        EXPECT_EQ(box.text, QStringLiteral("O arquivo \"") + storage::text::quotePath(classList) +
-                                QStringLiteral("\" não é uma lista de votos. Nada foi aberto."));
-    }
+    EXPECT_EQ(refusedOpen(s, classList).text,
+              QStringLiteral("O arquivo \"") + storage::text::quotePath(classList) +
+                  QStringLiteral("\" não é uma lista de votos. Nada foi aberto."));
     EXPECT_EQ(s.frm->grdUrna->rowCount(), 2);
     EXPECT_EQ(s.frm->grdUrna->rowTexts(1), std::vector<std::string>(6));
     EXPECT_EQ(s.frm->lblNomeArquivo->text(), QStringLiteral("Nome Lista: "));
