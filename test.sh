@@ -23,6 +23,11 @@ echo "== Build and test with ASan + UBSan (build-asan/)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DVELUMA_WERROR=ON -DVELUMA_SANITIZE=ON \
   -DVELUMA_BENCH=OFF -DVELUMA_TOOLS=OFF -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build-asan -j"$jobs"
+# Qt's Wayland platform loads Mesa's EGL driver for OpenGL surfaces, which the program
+# never makes (its windows are drawn in shared memory); the driver keeps an allocation
+# past its own unloading, where no suppression can name it. The sanitizer run goes
+# without that integration.
+QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none \
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
