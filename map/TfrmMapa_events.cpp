@@ -9,6 +9,7 @@
 #include "platform/widgets/Guard.h"
 #include "platform/widgets/ImageBox.h"
 #include "platform/widgets/ImageButton.h"
+#include "platform/widgets/PointerPosition.h"
 #include "platform/widgets/PointerWatch.h"
 
 namespace {
@@ -62,7 +63,7 @@ void TfrmMapa::watchPointer() {
 bool TfrmMapa::mapPointer(QMouseEvent& e) {
     switch (e.type()) {
     case QEvent::MouseButtonPress:
-        m_pointer = e.position();
+        m_pointer = platform::pointerOn(imgMapa1, e);
         m_pressIsDouble = false;
         break;
     case QEvent::MouseButtonRelease:
@@ -70,7 +71,7 @@ bool TfrmMapa::mapPointer(QMouseEvent& e) {
         break;
     case QEvent::MouseMove:
         if (!m_clickMode) {
-            m_pointer = e.position();
+            m_pointer = platform::pointerOn(imgMapa1, e);
             unitPick();
         }
         break;
