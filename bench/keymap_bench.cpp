@@ -2,7 +2,7 @@
 // largest map a 1920 x 1080 screen holds at ratio 1 (30 size steps: 1143 x 1080):
 // the drawing itself, a size step and a unit pick; and the floor at those sizes,
 // every pixel of an RGB32 picture of that size written once. The drawing is also
-// timed at the largest map the size rule allows there (four times the screen).
+// timed at the largest map the size rule allows there (twice the screen).
 //
 // The drawing, the size step and the pick report x_floor: their time per
 // operation divided by the floor's time at the same size, the floor measured
@@ -41,10 +41,10 @@ constexpr int kSteps = 30;
 constexpr QSize kLargest(1143, 1080);
 // A window that shows the whole map at 30 steps where the map stands by default.
 constexpr QSize kWindow(1920, 1200);
-// The largest map the size rule allows on a screen of 1920 x 1080, four times the
-// screen: (633 + 17 * 232) x (600 + 16 * 232).
-constexpr int kStepsAllowed = 232;
-constexpr QSize kLargestAllowed(4577, 4312);
+// The largest map the size rule allows on a screen of 1920 x 1080, twice the
+// screen: min((3840 - 633) / 17, (2160 - 600) / 16) = 97 steps, (633 + 17 * 97) x (600 + 16 * 97).
+constexpr int kStepsAllowed = 97;
+constexpr QSize kLargestAllowed(2282, 2152);
 
 // The sizes the key map is drawn at, each with what it stands for.
 struct DrawnSize {
@@ -55,7 +55,8 @@ struct DrawnSize {
 constexpr DrawnSize kSizes[] = {
     {kLargest,          "30 steps: largest map on 1920 x 1080 at ratio 1"},
     {QSize(1266, 1200), "633 x 600 map at device pixel ratio 2"},
-    {kLargestAllowed,   "232 steps: largest map the size rule allows on 1920 x 1080"},
+    {kLargestAllowed,   "97 steps: largest map the size rule allows on 1920 x 1080"},
+    {QSize(5074, 4784), "112 steps at ratio 2: largest the rule allows on 3000 x 2400 at 200 %"},
 };
 // clang-format on
 

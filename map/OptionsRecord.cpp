@@ -51,7 +51,7 @@ int clampSizeSteps(int steps) {
 }
 
 int maxSizeStepsOn(QSize screen) {
-    const QSize room = 4 * screen - keymap::kKeyMapSize;
+    const QSize room = 2 * screen - keymap::kKeyMapSize;
     const int byWidth = room.width() / keymap::kSizeStep.width();
     const int byHeight = room.height() / keymap::kSizeStep.height();
     return std::clamp(std::min(byWidth, byHeight), 0, kMaxSizeSteps);

@@ -29,7 +29,8 @@ inline constexpr std::size_t kRecordLength = 40;
 int clampSizeSteps(int steps);
 
 // The largest size-step count on a screen of `screen` pixels: the map is never
-// more than four times the screen in either direction (and never beyond kMaxSizeSteps).
+// more than twice the screen in either direction, so that dragging it once shows
+// any part of it, and never smaller than the form's (0 steps).
 int maxSizeStepsOn(QSize screen);
 
 // The size-step count a map brought back at start keeps in a window of `window`

@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "assets/Pictures.h"
 #include "keymap/MapGeometry.h"
 #include "map/DatabaseAtStart.h"
+#include "map/OptionsRecord.h"
 #include "platform/FloodFill.h"
 #include "platform/Keys.h"
 #include "platform/widgets/Background.h"
@@ -105,9 +107,13 @@ TfrmMapa::TfrmMapa(const platform::folders::Folders& folders, QWidget* parent)
 
     int steps = 0;
     guarded(this, [&] { steps = optionsLoad(); });
-    sizeStep(steps);
-    m_fitTarget = m_sizeSteps;
-    m_fitPending = m_sizeSteps > 0;
+    // An enlarged map saved on a larger screen is drawn once, at the size that fits
+    // the screen this window is about to cover; showing the window fits it to the
+    // window itself.
+    m_fitTarget = std::min(steps, sizeStepsAllowed());
+    m_fitPending = m_fitTarget > 0;
+    sizeStep(m_fitPending ? map::options::stepsFittingAtStart(m_fitTarget, pnlMapas->pos(), coveredAtStart())
+                          : m_fitTarget);
     keepBehind();
     watchPointer();
     // Key preview: the screen sees every key before the control that holds the focus.

@@ -151,6 +151,10 @@ private:
     void fill(int point, QRgb colour, bool hatch);
     // The displayed map's size in device pixels: its size times the screen's ratio.
     QSize mapDeviceSize() const;
+    // The most size steps the window's screen allows.
+    int sizeStepsAllowed() const;
+    // What the window covers once shown: its screen.
+    QSize coveredAtStart() const;
     // The key map and the base map at the displayed map's size in device pixels.
     void drawMaps();
     // The window went to another screen: a map of another ratio is drawn anew.
@@ -158,9 +162,8 @@ private:
     void drawMarker(int point);
     void menuCloseRule();
     void showLayoutHandles(bool on); // the four move handles and the two size arrows
-    void showModes();
-    void showFigureTips(bool shown); // the bars' and sums' tooltips for what they show now, or none // the
-                                     // modes that are on, beside the title
+    void showModes();                // the modes that are on, beside the title
+    void showFigureTips(bool shown); // the bars' and sums' tooltips for what they show now, or none
     void fitToWindow();              // "Ajustar": the largest size at which the whole map fits
     void clearUnitTexts();           // the panel's unit, capital, governor and mayor
     bool isMenuPart(QObject* o) const;

@@ -39,7 +39,8 @@ void TfrmMapa::showModes() {
 
 void TfrmMapa::fitToWindow() {
     m_fitPending = false;
-    sizeStep(map::options::stepsFittingWindow(pnlMapas->pos(), size()) - m_sizeSteps);
+    const int n = map::options::stepsFittingWindow(pnlMapas->pos(), size()) - m_sizeSteps;
+    if (n != 0) sizeStep(n);
 }
 
 // Follows the pointer from the press on a panel or its handle until the release.
@@ -69,10 +70,21 @@ bool TfrmMapa::panelMove(QWidget* panel, QMouseEvent* e) {
     return false;
 }
 
+int TfrmMapa::sizeStepsAllowed() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return map::options::maxSizeStepsOn(s ? s->size() : QSize(1920, 1080));
+}
+
+QSize TfrmMapa::coveredAtStart() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->geometry().size() : size();
+}
+
 void TfrmMapa::sizeStep(int n) {
     // Bounded by the screen too: a map many times the screen's size only costs memory.
-    const int steps = std::min(map::options::clampSizeSteps(m_sizeSteps + n),
-                               map::options::maxSizeStepsOn(screen()->size()));
+    const int steps = std::min(map::options::clampSizeSteps(m_sizeSteps + n), sizeStepsAllowed());
+    // A step beyond a bound changes nothing: the map and the selection stay.
+    if (n != 0 && steps == m_sizeSteps) return;
     n = steps - m_sizeSteps;
     m_sizeSteps = steps;
     const QSize size = imgMapa1->size() + keymap::kSizeStep * n;

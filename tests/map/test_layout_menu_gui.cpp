@@ -65,6 +65,9 @@ TEST(Options, EnlargedMapAndUnlockedLayoutComeBackAtTheNextStart) {
     EXPECT_EQ(record.substr(36), "0002");
     platform::msgbox::Recorder boxes;
     TfrmMapa again(db.folder());
+    again.setGeometry(0, 0, 1280, 800);
+    again.show();
+    (void)QTest::qWaitForWindowExposed(&again);
     EXPECT_EQ(again.sizeSteps(), 2);
     EXPECT_EQ(again.imgMapa1->size(), QSize(667, 632));
     EXPECT_FALSE(again.layoutLocked());
@@ -260,8 +263,8 @@ TEST(Layout, TheMenuStripHidesTheMapBeneathIt) {
 // A size-step count read from an old record (999 steps would make a map of
 // 17 616 x 16 584) comes back fitted to the window at start: 1280 x 800 with the map
 // at (264, 22) takes min((1280 - 897) / 17, (800 - 622) / 16) = min(22, 11) = 11 steps.
-// Enlarged by the user, the map stops at four times the screen.
-TEST(Layout, TheMapNeverGrowsBeyondFourTimesTheScreen) {
+// Enlarged by the user, the map stops at twice the screen; a click beyond changes nothing.
+TEST(Layout, TheMapNeverGrowsBeyondTwiceTheScreen) {
     std::string record = kFormRecord;
     record.replace(36, 4, "0999");
     Screen s(withRecord(record));
@@ -271,16 +274,67 @@ TEST(Layout, TheMapNeverGrowsBeyondFourTimesTheScreen) {
     f.sizeStep(999);
     const QSize screen = f.screen()->size();
     const QSize map = f.imgMapa1->size();
-    EXPECT_LE(map.width(), 4 * screen.width());
-    EXPECT_LE(map.height(), 4 * screen.height());
-    EXPECT_TRUE(map.width() + 17 > 4 * screen.width() || map.height() + 16 > 4 * screen.height())
+    EXPECT_LE(map.width(), 2 * screen.width());
+    EXPECT_LE(map.height(), 2 * screen.height());
+    EXPECT_TRUE(map.width() + 17 > 2 * screen.width() || map.height() + 16 > 2 * screen.height())
         << "the largest map within the bound";
     EXPECT_EQ(map, QSize(633 + 17 * f.sizeSteps(), 600 + 16 * f.sizeSteps()));
     QTest::keyClick(&f, Qt::Key_3);
+    s.pickSlot(21);
+    const QImage shown = f.displayedMap();
     QTest::mouseClick(f.cmdSetaCima, Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(f.imgMapa1->size(), map);
+    EXPECT_EQ(f.highlightedUnit(), 21) << "the selection stays";
+    EXPECT_EQ(f.displayedMap(), shown) << "the map is not drawn again";
     QTest::mouseClick(f.cmdSetaBaixo, Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(f.imgMapa1->size(), map - QSize(17, 16));
+}
+
+// At the smallest size, and fitted already, the arrow and the fit key change nothing.
+TEST(Layout, AStepThatChangesNothingKeepsTheMapAndTheSelection) {
+    Screen s;
+    TfrmMapa& f = *s.frm;
+    QTest::keyClick(&f, Qt::Key_3); // unlock
+    f.sizeStep(-31);
+    s.pickSlot(21);
+    const QImage shown = f.displayedMap();
+    QTest::mouseClick(f.cmdSetaBaixo, Qt::LeftButton, {}, {5, 5});
+    EXPECT_EQ(f.sizeSteps(), -31);
+    EXPECT_EQ(f.highlightedUnit(), 21);
+    EXPECT_EQ(f.displayedMap(), shown);
+
+    QTest::keyClick(&f, Qt::Key_0); // fit: 11 steps in 1280 x 800
+    ASSERT_EQ(f.sizeSteps(), 11);
+    s.pickSlot(21);
+    const QImage fitted = f.displayedMap();
+    QTest::keyClick(&f, Qt::Key_0);
+    EXPECT_EQ(f.highlightedUnit(), 21);
+    EXPECT_EQ(f.displayedMap(), fitted);
+}
+
+// An enlarged map saved on a larger screen is drawn once at start, at the size
+// that fits the screen the window is about to cover: the tests' screen, 800 x 800,
+// leaves min((800 - 264 - 633) / 17, (800 - 22 - 600) / 16) = min(-5.7, 11.1), so 0
+// steps with the map at (264, 22). Showing the window in 1280 x 800 gives it 11
+// steps, and a window of 3000 x 2000 (room for 123 x 86 steps) the most the screen
+// allows, twice its size: min((1600 - 633) / 17, (1600 - 600) / 16) = min(56, 62).
+TEST(Layout, AnEnlargedMapIsFittedBeforeItIsDrawn) {
+    std::string record = kFormRecord;
+    record.replace(36, 4, "0362");
+    testsupport::DbCopy db;
+    db.exec(withRecord(record));
+    platform::msgbox::Recorder boxes;
+    ASSERT_EQ(QGuiApplication::primaryScreen()->size(), QSize(800, 800));
+    TfrmMapa f(db.folder());
+    EXPECT_EQ(f.sizeSteps(), 0);
+    EXPECT_EQ(f.displayedMap().size(), QSize(633, 600));
+    f.setGeometry(0, 0, 1280, 800);
+    f.show();
+    (void)QTest::qWaitForWindowExposed(&f);
+    EXPECT_EQ(f.sizeSteps(), 11);
+    f.resize(3000, 2000);
+    QApplication::processEvents();
+    EXPECT_EQ(f.sizeSteps(), 56);
 }
 
 TEST(Layout, SizeStepsStopBeforeTheMapVanishes) {
