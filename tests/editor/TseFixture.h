@@ -3,6 +3,7 @@
 // invented people: a header of one year's columns, rows given by column name
 // (every other column filled as the court fills an empty one), every field in
 // double quotes, ";" between them, CR LF line ends, Latin-1 unless asked otherwise.
+// Also zips of such files, made with libzip.
 
 #include <QByteArray>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <zip.h>
 
 namespace tsetest {
 
@@ -117,6 +119,26 @@ inline void writeFile(const QString& path, const std::string& bytes) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
         throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+// A zip at `path` holding `members` (name, bytes), deflated.
+inline void writeZip(const QString& path, const std::vector<std::pair<std::string, std::string>>& members) {
+    int error = 0;
+    zip_t* z = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!z) throw std::runtime_error("cannot make " + path.toStdString());
+    for (const auto& [name, bytes] : members) {
+        zip_source_t* src = zip_source_buffer(z, bytes.data(), bytes.size(), 0);
+        if (!src || zip_file_add(z, name.c_str(), src, ZIP_FL_ENC_UTF_8) < 0) {
+            zip_source_free(src);
+            zip_discard(z);
+            throw std::runtime_error("cannot add " + name);
+        }
+    }
+    // The members' bytes must live until the zip is written.
+    if (zip_close(z) != 0) {
+        zip_discard(z);
+        throw std::runtime_error("cannot write " + path.toStdString());
+    }
 }
 
 } // namespace tsetest
