@@ -13,19 +13,19 @@ namespace editor::tse {
 namespace {
 
 enum Col : std::size_t {
-    kGeneration,
-    kYear,
-    kRound,
-    kUf,
-    kPlace,
-    kOffice,
-    kParty,
-    kSigla,
-    kBallot,
-    kPartyName,
-    kResult
+    kColGeneration,
+    kColYear,
+    kColRound,
+    kColUf,
+    kColPlace,
+    kColOffice,
+    kColParty,
+    kColSigla,
+    kColBallot,
+    kColPartyName,
+    kColResult
 };
-static_assert(std::size(kColumns) == kResult + 1);
+static_assert(std::size(kColumns) == kColResult + 1);
 
 // Surrounding blanks and case aside: header names are compared in capitals.
 std::string headerName(std::string_view bytes) {
@@ -191,11 +191,11 @@ void CandidatesReader::row(const std::vector<std::string>& fields, std::size_t l
                  .arg(m_width));
     const auto at = [&](Col c) -> const std::string& { return fields[std::size_t(m_at[c])]; };
     const auto text = [&](Col c) { return decodeField(at(c), m_utf8).trimmed(); };
-    if (m_rows == 1) m_facts = {text(kGeneration), text(kYear)};
+    if (m_rows == 1) m_facts = {text(kColGeneration), text(kColYear)};
 
-    const std::string office = storage::text::trim(at(kOffice));
+    const std::string office = storage::text::trim(at(kColOffice));
     if (office != "3" && office != "11") return;
-    if (storage::text::trim(at(kResult)) != "ELEITO") return;
+    if (storage::text::trim(at(kColResult)) != "ELEITO") return;
 
     const auto whole = [&](Col c, const char* what) {
         const std::optional<int> n = number(at(c));
@@ -207,13 +207,13 @@ void CandidatesReader::row(const std::vector<std::string>& fields, std::size_t l
     };
     Elected e;
     e.office = office == "3" ? Office::Governor : Office::Mayor;
-    e.round = whole(kRound, "o turno");
-    e.uf = storage::text::trim(at(kUf));
-    e.place = text(kPlace);
-    e.ballotName = text(kBallot);
-    e.party = whole(kParty, "o número de partido");
-    e.partySigla = text(kSigla);
-    e.partyName = text(kPartyName);
+    e.round = whole(kColRound, "o turno");
+    e.uf = storage::text::trim(at(kColUf));
+    e.place = text(kColPlace);
+    e.ballotName = text(kColBallot);
+    e.party = whole(kColParty, "o número de partido");
+    e.partySigla = text(kColSigla);
+    e.partyName = text(kColPartyName);
     e.where = m_where;
     e.line = line;
     m_elected.push_back(std::move(e));

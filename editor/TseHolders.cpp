@@ -36,7 +36,7 @@ QString who(const Holder& h) {
         .arg(h.where);
 }
 
-Holder holderOf(const Elected& e) {
+Holder holderFrom(const Elected& e) {
     return {ballotName(e.ballotName), e.party, e.partySigla, e.partyName, e.where, e.line};
 }
 
@@ -44,7 +44,7 @@ Holder holderOf(const Elected& e) {
 void keep(std::map<std::string, std::pair<int, Holder>>& found, const Elected& e, const QString& office) {
     const auto it = found.find(e.uf);
     if (it == found.end() || it->second.first < e.round) {
-        found[e.uf] = {e.round, holderOf(e)};
+        found[e.uf] = {e.round, holderFrom(e)};
         return;
     }
     if (it->second.first > e.round) return;
@@ -52,7 +52,7 @@ void keep(std::map<std::string, std::pair<int, Holder>>& found, const Elected& e
         QStringLiteral("O arquivo traz dois %1 eleitos no %2º turno em %3: %4 e %5. Nada foi gravado.")
             .arg(office)
             .arg(e.round)
-            .arg(QString::fromStdString(e.uf), who(it->second.second), who(holderOf(e)))
+            .arg(QString::fromStdString(e.uf), who(it->second.second), who(holderFrom(e)))
             .toStdString());
 }
 

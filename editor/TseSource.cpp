@@ -15,7 +15,7 @@ namespace editor::tse {
 
 namespace {
 
-std::string lower(std::string s) {
+std::string lowerAscii(std::string s) {
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return s;
@@ -26,7 +26,7 @@ std::string baseName(const std::string& name) {
     return slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
-[[noreturn]] void refuse(const QString& text) {
+[[noreturn]] void refuseFile(const QString& text) {
     throw FileError((text + QStringLiteral(" Nada foi gravado.")).toStdString());
 }
 
@@ -42,9 +42,9 @@ struct MemberCloser {
 };
 
 [[noreturn]] void damagedZip(const QString& path) {
-    refuse(QStringLiteral("O arquivo %1 é um zip incompleto ou danificado (o download pode não ter "
-                          "terminado): baixe-o de novo.")
-               .arg(quotedPath(path)));
+    refuseFile(QStringLiteral("O arquivo %1 é um zip incompleto ou danificado (o download pode não ter "
+                              "terminado): baixe-o de novo.")
+                   .arg(quotedPath(path)));
 }
 
 // Reads every candidates CSV of the zip whose descriptor is `fd` (libzip takes it).
@@ -63,9 +63,9 @@ void readZip(int fd, const QString& path, Candidates& out) {
     }
     const std::vector<std::size_t> members = membersToRead(names);
     if (members.empty())
-        refuse(QStringLiteral("O zip %1 não traz nenhum arquivo consulta_cand_….csv: não é o arquivo de "
-                              "candidatos do TSE.")
-                   .arg(quotedPath(path)));
+        refuseFile(QStringLiteral("O zip %1 não traz nenhum arquivo consulta_cand_….csv: não é o arquivo de "
+                                  "candidatos do TSE.")
+                       .arg(quotedPath(path)));
     std::vector<char> buffer(kChunkBytes);
     for (const std::size_t m : members) {
         const QString member = QString::fromLatin1(baseName(names[m]));
@@ -95,8 +95,8 @@ void readCsv(int fd, const QString& path, Candidates& out) {
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            refuse(QStringLiteral("Não foi possível ler o arquivo %1: %2.")
-                       .arg(quotedPath(path), QString::fromLocal8Bit(std::strerror(errno))));
+            refuseFile(QStringLiteral("Não foi possível ler o arquivo %1: %2.")
+                           .arg(quotedPath(path), QString::fromLocal8Bit(std::strerror(errno))));
         }
         reader.feed(std::string_view(buffer.data(), std::size_t(n)));
     }
@@ -110,7 +110,7 @@ void readCsv(int fd, const QString& path, Candidates& out) {
 std::vector<std::size_t> membersToRead(const std::vector<std::string>& names) {
     std::vector<std::size_t> all;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string name = lower(baseName(names[i]));
+        const std::string name = lowerAscii(baseName(names[i]));
         if (!name.starts_with("consulta_cand") || !name.ends_with(".csv")) continue;
         if (name.ends_with("_brasil.csv")) return {i};
         all.push_back(i);
@@ -123,12 +123,12 @@ Candidates readCandidates(const QString& path) {
     const rf::Opened opened = rf::open(path);
     switch (opened.status) {
     case rf::Status::Missing:
-        refuse(QStringLiteral("O arquivo %1 não foi encontrado.").arg(quotedPath(path)));
+        refuseFile(QStringLiteral("O arquivo %1 não foi encontrado.").arg(quotedPath(path)));
     case rf::Status::NotRegular:
-        refuse(QStringLiteral("O arquivo %1 não é um arquivo comum.").arg(quotedPath(path)));
+        refuseFile(QStringLiteral("O arquivo %1 não é um arquivo comum.").arg(quotedPath(path)));
     case rf::Status::Failed:
-        refuse(QStringLiteral("Não foi possível ler o arquivo %1: %2.")
-                   .arg(quotedPath(path), QString::fromLocal8Bit(opened.error.c_str())));
+        refuseFile(QStringLiteral("Não foi possível ler o arquivo %1: %2.")
+                       .arg(quotedPath(path), QString::fromLocal8Bit(opened.error.c_str())));
     case rf::Status::Read:
         break;
     }

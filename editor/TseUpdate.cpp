@@ -18,7 +18,7 @@ namespace editor::tse {
 
 namespace {
 
-constexpr int kMaxCode = 32767; // keys and codes are 16-bit in the stored data
+constexpr int kLargestCode = 32767; // keys and codes are 16-bit in the stored data
 
 // The Distrito Federal has no municipalities, hence no mayor.
 constexpr const char* kNoMayor = "DF";
@@ -77,7 +77,7 @@ QString officeOf(Office office, const std::string& uf) {
            QString::fromStdString(uf);
 }
 
-[[noreturn]] void refuse(const Holder& h, Office office, const std::string& uf, const QString& what) {
+[[noreturn]] void refuseHolder(const Holder& h, Office office, const std::string& uf, const QString& what) {
     throw FileError(
         QStringLiteral("%1 %2 (linha %3 do arquivo %4) %5 Nada foi gravado.")
             .arg(QStringLiteral("O nome \"%1\"").arg(storage::text::quote(h.name)), officeOf(office, uf))
@@ -88,16 +88,17 @@ QString officeOf(Office office, const std::string& uf) {
 
 void checkHolder(const Holder& h, Office office, const std::string& uf) {
     if (std::size_t(h.name.size()) > storage::text::kNameChars)
-        refuse(h, office, uf,
-               QStringLiteral("tem %1 caracteres; o programa guarda nomes de até %2.")
-                   .arg(h.name.size())
-                   .arg(storage::text::kNameChars));
+        refuseHolder(h, office, uf,
+                     QStringLiteral("tem %1 caracteres; o programa guarda nomes de até %2.")
+                         .arg(h.name.size())
+                         .arg(storage::text::kNameChars));
     if (const QString bad = firstUnstorable(h.name); !bad.isEmpty())
-        refuse(h, office, uf,
-               QStringLiteral("tem o caractere \"%1\", que o banco de dados não guarda.").arg(bad));
-    if (h.party < 1 || h.party > kMaxCode)
-        refuse(h, office, uf,
-               QStringLiteral("tem o número de partido %1, fora do intervalo de 1 a 32767.").arg(h.party));
+        refuseHolder(h, office, uf,
+                     QStringLiteral("tem o caractere \"%1\", que o banco de dados não guarda.").arg(bad));
+    if (h.party < 1 || h.party > kLargestCode)
+        refuseHolder(
+            h, office, uf,
+            QStringLiteral("tem o número de partido %1, fora do intervalo de 1 a 32767.").arg(h.party));
 }
 
 void checkParty(const Holder& h, Office office, const std::string& uf) {
@@ -203,7 +204,7 @@ void storeUpdate(const std::string& dbPath, Plan& plan) {
         }
         const storage::Result r = db.query("select coalesce(max(codigo),0)+1 from POLITICO");
         const std::int64_t key = storage::numbers::parseInt(r.fieldText(0));
-        if (key > kMaxCode)
+        if (key > kLargestCode)
             throw FileError("A tabela POLITICO não tem mais códigos livres (até 32767). Nada foi gravado.");
         if (c.office == Office::Governor)
             db.execute("insert into POLITICO (codigo,nome,codigo_partido,codigo_cargo,codigo_estado) "
