@@ -74,6 +74,23 @@ void TfrmEditar::createControls() {
     };
     makeMenuButtons(this, pnlMenu2, buttons);
     cmdSalvar->setEnabled(false);
+
+    // Above the report button, in a panel of its own, so the menu keeps its place.
+    pnlMenu3 = new QFrame(this);
+    pnlMenu3->setObjectName(QStringLiteral("pnlMenu3"));
+    pnlMenu3->setGeometry(4, 5, 40, 41);
+    pnlMenu3->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setBackground(pnlMenu3, QColor(192, 192, 192));
+    const MenuButton<TfrmEditar> update[] = {
+        {&cmdTse,
+         "cmdTse",
+         {5, 5, 31, 31},
+         "Atualizar governadores e prefeitos (arquivo do TSE)",
+         "tse.png",
+         {30, 30},
+         &TfrmEditar::cmdTseClick},
+    };
+    makeMenuButtons(this, pnlMenu3, update);
 }
 
 void TfrmEditar::FormCreate() {

@@ -15,6 +15,9 @@ class ImageButton;
 namespace storage {
 class Database;
 }
+namespace editor::tse {
+struct Plan;
+}
 
 // The editor's grid: a table whose open in-place editor can be committed from outside.
 class EditorGrid : public QTableWidget {
@@ -53,6 +56,9 @@ public:
     void cmdSalvarClick();
     void cmdImprimirClick();
     void cmdVoltarClick();
+    // The governors and the capitals' mayors brought up to date from the electoral
+    // court's candidates file: picked, read, every change shown, stored on "Gravar".
+    void cmdTseClick();
 
     // Leaving by the window's close button or the dialog's own Escape asks like cmdVoltar.
     void reject() override;
@@ -65,6 +71,8 @@ private:
     // Throws a SaveError naming the first typed character the database cannot keep
     // (`grid`: the cells as program text, for the units' names).
     void checkStorable(const editor::Grid& grid);
+    // The stored holders of `plan` in their rows' cells.
+    void showHolders(const editor::tse::Plan& plan);
 
 public:
     // Controls, named as on the form.
@@ -73,6 +81,8 @@ public:
     ImageButton* cmdImprimir = nullptr;
     ImageButton* cmdSalvar = nullptr;
     ImageButton* cmdVoltar = nullptr;
+    QFrame* pnlMenu3 = nullptr; // above the menu: the holders from the court's file
+    ImageButton* cmdTse = nullptr;
 
 private:
     storage::Database& m_db;

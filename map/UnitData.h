@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "storage/Text.h"
+
 namespace storage {
 class Database;
 class Result;
@@ -20,7 +22,7 @@ struct Figures {
 
 // The most characters the data panel shows of a name (unit, capital, holder), of a
 // sigla and of a party's full name (the tooltip); a longer text ends in "…".
-inline constexpr std::size_t kNameChars = 80;
+inline constexpr std::size_t kNameChars = storage::text::kNameChars;
 inline constexpr std::size_t kSiglaChars = 20;
 inline constexpr std::size_t kPartyNameChars = 120;
 

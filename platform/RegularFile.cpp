@@ -16,10 +16,18 @@ namespace {
 class OpenFile {
 public:
     explicit OpenFile(int fd) : m_fd(fd) {}
-    ~OpenFile() { ::close(m_fd); }
+    ~OpenFile() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     int fd() const { return m_fd; }
+    // Hands the descriptor over: it is no longer closed here.
+    int release() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
 
 private:
     int m_fd;
@@ -41,22 +49,35 @@ Result failedWith(int error) {
 
 } // namespace
 
-Result read(const QString& path, std::size_t limit) {
+Opened open(const QString& path) {
+    const auto failed = [](int error) {
+        const Result r = failedWith(error);
+        return Opened{r.status, -1, r.error};
+    };
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return failedWith(errno);
-    const OpenFile file(fd);
+    if (fd < 0) return failed(errno);
+    OpenFile file(fd);
 
     struct stat st {};
-    if (::fstat(fd, &st) != 0) return failedWith(errno);
-    if (!S_ISREG(st.st_mode)) {
-        Result r;
-        r.status = Status::NotRegular;
-        return r;
-    }
+    if (::fstat(fd, &st) != 0) return failed(errno);
+    if (!S_ISREG(st.st_mode)) return Opened{Status::NotRegular, -1, {}};
     // A regular file: reading may wait for the disk as usual.
     const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return failedWith(errno);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return failed(errno);
+    return Opened{Status::Read, file.release(), {}};
+}
+
+Result read(const QString& path, std::size_t limit) {
+    const Opened opened = open(path);
+    if (opened.status != Status::Read) {
+        Result r;
+        r.status = opened.status;
+        r.error = opened.error;
+        return r;
+    }
+    const OpenFile file(opened.fd);
+    const int fd = file.fd();
 
     Result r;
     char buffer[16 * 1024];

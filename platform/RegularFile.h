@@ -33,4 +33,16 @@ struct Result {
 // when it is a regular file (one byte more is read only to tell a longer file).
 Result read(const QString& path, std::size_t limit);
 
+// A regular file opened for reading, for a reader that streams it rather than
+// holding it whole.
+struct Opened {
+    Status status = Status::Failed; // Read: `fd` is open, and the caller's to close
+    int fd = -1;
+    std::string error; // with Failed: the system's reason
+};
+
+// Opens `path` as read() does, and hands the descriptor over when it is a
+// regular file (set back to blocking reads); anything else is closed unread.
+Opened open(const QString& path);
+
 } // namespace platform::regularfile

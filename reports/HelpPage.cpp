@@ -174,6 +174,24 @@ std::string updatePart(const HelpFacts& f) {
         "<pre class=\"exemplo\">" + escaped("SP|São Paulo||2719751231000|44411238|248219,485") + "</pre>\n";
     html += paragraph("", "Os dois campos livres não são lidos. O arquivo deve ser um arquivo comum de até "
                           "64 KiB; se uma linha não servir, nada é importado e a mensagem diz qual é.");
+    html +=
+        paragraph("", "Governadores e prefeitos das capitais pelo arquivo do TSE: no editor de dados, o "
+                      "botão acima da impressora (“Atualizar governadores e prefeitos (arquivo do TSE)”) lê "
+                      "o arquivo de candidatos que o TSE publica no seu Portal de Dados Abertos "
+                      "(dadosabertos.tse.jus.br), no conjunto “Candidatos” de cada eleição: "
+                      "consulta_cand_<ano>.zip. Escolha o zip como foi baixado, ou o CSV tirado dele.");
+    html += paragraph(
+        "", "Para os governadores, baixe o arquivo do ano da última eleição geral (2022, 2026, …); "
+            "para os prefeitos das capitais, o da última eleição municipal (2024, 2028, …). São "
+            "tomados os eleitos: o governador de cada estado (o do 2º turno onde houve) e o "
+            "prefeito de cada capital (Brasília não tem prefeito), com o nome de urna e o partido.");
+    html +=
+        paragraph("", "Antes de gravar, o programa mostra cada mudança (“AM — Governador: nome antigo "
+                      "(partido) → nome novo (partido)”) e quantos continuam os mesmos; “Gravar” grava "
+                      "tudo de uma vez, “Cancelar” não grava nada. Um partido que o banco de dados não tem "
+                      "é acrescentado com o número, a sigla e o nome do arquivo. A página “Fontes dos "
+                      "dados” passa a citar o arquivo e a data em que o TSE o gerou.");
+    html += paragraph("", "O arquivo é lido só no seu computador: nada é enviado a lugar algum.");
     html += paragraph("", "A data da última gravação ou importação aparece em “Os dados”, acima.");
     return html;
 }

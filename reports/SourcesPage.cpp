@@ -29,6 +29,8 @@ const Source kSources[] = {
     {"Partidos", "TSE", "Os 30 partidos registrados, com número, sigla e nome", "início de 2026"},
 };
 
+constexpr std::size_t kGovernorsRow = 5, kMayorsRow = 6;
+
 const char* const kLicence = "Informação pública do IBGE e do TSE; a compilação do programa está em domínio "
                              "público (CC0 1.0).";
 
@@ -47,13 +49,31 @@ std::string dataStateLine(const DataState& state) {
            br.toString(state.lastUpdate, QStringLiteral("dd/MM/yyyy 'às' HH:mm")).toStdString() + ".";
 }
 
+std::string holdersTable(const storage::holdersource::Source& f, bool governors) {
+    return std::string(governors ? "Os governadores" : "Os prefeitos das capitais") + " eleitos em " +
+           f.year + ", do arquivo de candidatos \"" + f.file + "\" (consulta_cand), com o partido da eleição";
+}
+
+std::string holdersReference(const storage::holdersource::Source& f) {
+    return "arquivo gerado em " + f.generated;
+}
+
 std::string sourcesPage(const DataState& state) {
     std::string html = pageStart("Fontes dos dados");
     html += paragraph("estado", dataStateLine(state));
     html += "<table>\n<tr><th>Dado</th><th>Fonte</th><th>Tabela</th><th>Data de referência</th></tr>\n";
-    for (const Source& s : kSources)
-        html += "<tr>" + cell("dado", s.data) + cell("fonte", s.publisher) + cell("tabela", s.table) +
-                cell("referencia", s.reference) + "</tr>\n";
+    for (std::size_t i = 0; i < std::size(kSources); ++i) {
+        const Source& s = kSources[i];
+        // The holders' rows name the court's file they were last brought up to date from.
+        const bool governors = i == kGovernorsRow;
+        const std::optional<storage::holdersource::Source> file = governors         ? state.governorsFile
+                                                                  : i == kMayorsRow ? state.mayorsFile
+                                                                                    : std::nullopt;
+        const std::string table = file ? holdersTable(*file, governors) : s.table;
+        const std::string reference = file ? holdersReference(*file) : s.reference;
+        html += "<tr>" + cell("dado", s.data) + cell("fonte", s.publisher) + cell("tabela", table) +
+                cell("referencia", reference) + "</tr>\n";
+    }
     html += "</table>\n" + paragraph("licenca", kLicence);
     html +=
         paragraph("", "O PIB é guardado em reais e mostrado em R$ mil. Os governadores e prefeitos aparecem "

@@ -5,8 +5,11 @@
 // from the information screen.
 
 #include <QDateTime>
+#include <optional>
 #include <span>
 #include <string>
+
+#include "storage/HolderSource.h"
 
 namespace reports {
 
@@ -16,6 +19,9 @@ inline constexpr const char* kSourcesFile = "Fontes_Veluma.html";
 struct DataState {
     bool database = true; // a database was found
     QDateTime lastUpdate; // the last save or import; invalid: none recorded
+    // The electoral court's file the governors and the mayors were last brought up
+    // to date from; none: they are as shipped (or as typed into the editor).
+    std::optional<storage::holdersource::Source> governorsFile, mayorsFile;
 };
 
 // One kind of data of the database and where it comes from.
@@ -26,8 +32,13 @@ struct Source {
     const char* reference; // the reference date
 };
 
-// The kinds of data, in the order of data/SOURCES.md.
+// The kinds of data, in the order of data/SOURCES.md, as shipped.
 std::span<const Source> sources();
+
+// The table and the reference of the governors' or the mayors' row when they
+// were brought up to date from the court's file `f` (UTF-8).
+std::string holdersTable(const storage::holdersource::Source& f, bool governors);
+std::string holdersReference(const storage::holdersource::Source& f);
 
 // The sentence on the data in use: none found, as shipped, or the moment of the
 // last save or import.

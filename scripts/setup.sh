@@ -11,6 +11,7 @@ purpose="${1:-build}"
 
 # Building and running.
 packages=(cmake g++ make pkg-config qt6-base-dev libsqlite3-dev
+          libzip-dev            # the electoral court's candidates file is a zip
           fonts-dejavu-core fonts-liberation2 fonts-league-spartan
           qt6-translations-l10n # the toolkit's own texts in Portuguese (message boxes, file dialogs)
           qt6-wayland)          # Qt's Wayland platform, for a Wayland desktop

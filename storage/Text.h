@@ -27,6 +27,10 @@ std::string fromWidget(const QString& s);
 // than it can show.
 std::string capped(std::string_view program, std::size_t max);
 
+// The most characters of a name (a unit's, a capital's, an office holder's) the
+// screens show whole; the data panel ends a longer one in "…".
+inline constexpr std::size_t kNameChars = 80;
+
 // Most characters of a user's text that a message quotes.
 inline constexpr qsizetype kQuoteLimit = 60;
 // A user's text as a message quotes it: whole up to kQuoteLimit characters, otherwise

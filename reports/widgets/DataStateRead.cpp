@@ -4,6 +4,7 @@
 
 #include "platform/widgets/Guard.h"
 #include "storage/Database.h"
+#include "storage/HolderSource.h"
 #include "storage/LastUpdate.h"
 
 namespace reports {
@@ -15,6 +16,9 @@ DataState readDataState(QWidget* owner, const std::string& dbPath) {
         guarded(owner, [&] {
             storage::Database db(dbPath);
             state.lastUpdate = storage::lastupdate::read(db);
+            namespace hs = storage::holdersource;
+            state.governorsFile = hs::read(db, hs::Office::Governors);
+            state.mayorsFile = hs::read(db, hs::Office::Mayors);
         });
     return state;
 }

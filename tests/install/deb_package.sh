@@ -32,7 +32,7 @@ grep -q "^ Description: map of Brazil's federative units" "$tmp/info" || fail "D
 depends=$(field Depends | tr ',' '\n' | sed -E 's/^ *//; s/ .*//' | sort -u)
 fonts=$(grep -o 'fonts-[a-z0-9.+-]*' "$setup" | sort -u)
 [ -n "$fonts" ] || fail "no font package in $setup"
-for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libsqlite3-0 qt6-translations-l10n $fonts; do
+for p in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libsqlite3-0 libzip4 qt6-translations-l10n $fonts; do
   grep -qx "$p" <<<"$depends" || fail "Depends lacks $p: $(field Depends)"
 done
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"

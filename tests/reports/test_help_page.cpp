@@ -153,6 +153,20 @@ TEST(HelpPage, SaysHowToUpdateTheFigures) {
     EXPECT_TRUE(has(update, "64 KiB"));
 }
 
+TEST(HelpPage, SaysWhereTheCourtsFileIsAndWhichYearToPick) {
+    const std::string update = section(reports::helpPage(installed()), "Atualizar os dados");
+    for (const char* fact : {
+             "“Atualizar governadores e prefeitos (arquivo do TSE)”",
+             "Portal de Dados Abertos (dadosabertos.tse.jus.br), no conjunto “Candidatos”",
+             "consulta_cand_&lt;ano&gt;.zip",
+             "Para os governadores, baixe o arquivo do ano da última eleição geral",
+             "para os prefeitos das capitais, o da última eleição municipal",
+             "“Gravar” grava tudo de uma vez, “Cancelar” não grava nada",
+             "O arquivo é lido só no seu computador: nada é enviado a lugar algum.",
+         })
+        EXPECT_TRUE(has(update, fact)) << fact;
+}
+
 TEST(HelpPage, NamesThisCopysFolders) {
     const std::string places = section(reports::helpPage(installed()), "Onde ficam os dados");
     EXPECT_EQ(

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QTest>
 
@@ -36,14 +37,28 @@ void ModalAnswerer::look() {
     if (!w || !w->isVisible() || w == m_current) return;
     auto* box = qobject_cast<QMessageBox*>(w);
     auto* files = qobject_cast<QFileDialog*>(w);
-    if (!box && !files) return;
+    // The program's own dialogs are named "dlg…"; its forms shown modally ("frm…") are no dialogs to answer.
+    const bool other = qobject_cast<QDialog*>(w) && w->objectName().startsWith(QStringLiteral("dlg"));
+    if (!box && !files && !other) return;
     m_current = w;
-    SeenDialog seen{box ? SeenDialog::Kind::MessageBox : SeenDialog::Kind::FileDialog,
+    SeenDialog seen{box     ? SeenDialog::Kind::MessageBox
+                    : files ? SeenDialog::Kind::FileDialog
+                            : SeenDialog::Kind::Dialog,
                     w->windowTitle(),
                     {},
                     buttonTexts(w)};
     if (box) {
         seen.text = box->text();
+    } else if (!files) {
+        QStringList lines;
+        for (const QObject* o : w->findChildren<QObject*>()) {
+            if (const auto* l = qobject_cast<const QLabel*>(o); l && l->isVisible() && !l->text().isEmpty())
+                lines << l->text();
+            if (const auto* list = qobject_cast<const QListWidget*>(o))
+                for (int i = 0; i < list->count(); ++i)
+                    lines << list->item(i)->text();
+        }
+        seen.text = lines.join(QLatin1Char('\n'));
     } else {
         QStringList labels;
         for (const QLabel* l : w->findChildren<QLabel*>())

@@ -1,9 +1,9 @@
 #pragma once
-// Answers the real modal dialogs a command shows (message boxes and file
-// dialogs), so a test sees them as a person would: from a timer, each new one
-// that becomes the active modal widget is recorded with its texts and answered
-// with the next queued answer. A dialog with no answer queued gets Esc, so a
-// dialog the test did not expect ends and shows up in seen().
+// Answers the real modal dialogs a command shows (message boxes, file dialogs
+// and the program's other dialogs, named "dlg…"), so a test sees them as a person would: from a timer, each
+// new one that becomes the active modal widget is recorded with its texts and answered with the next queued
+// answer. A dialog with no answer queued gets Esc, so a dialog the test did not expect ends and shows up in
+// seen().
 
 #include <QList>
 #include <QObject>
@@ -19,10 +19,12 @@ class QWidget;
 namespace testsupport {
 
 struct SeenDialog {
-    enum class Kind { MessageBox, FileDialog };
+    enum class Kind { MessageBox, FileDialog, Dialog };
     Kind kind;
     QString title;
-    QString text;        // a message box's text; a file dialog's labels and buttons, one a line
+    // A message box's text; a file dialog's labels, one a line; another dialog's
+    // labels and the lines of its lists, one a line, in the order they were made.
+    QString text;
     QStringList buttons; // the buttons' texts without their '&' marks
 };
 

@@ -40,6 +40,19 @@ void leave(QPainter& p, const QColor& c) {
     stroke(p, polyline({{19.5, 11.5}, {23, 15}, {19.5, 18.5}}), kExit, 1.9);
 }
 
+// The holders from the court's file: a ballot box, and an arrow bringing its
+// results down into the table of the editor (two ruled lines below it).
+void holders(QPainter& p, const QColor& c) {
+    QPainterPath box = polyline({{10, 11}, {6.5, 11}, {6.5, 19}, {17.5, 19}, {17.5, 11}, {14, 11}});
+    addPolyline(box, {{10, 11}, {14, 11}}); // the slot's lips
+    strokeFilled(p, box, c, 1.5, faded(c, 30));
+    stroke(p, polyline({{9, 15}, {15, 15}}), faded(c, 150), 1.3); // the label
+    stroke(p, polyline({{12, 4.5}, {12, 11}}), c, 1.3);           // a ballot in the slot
+    stroke(p, segments({{{22, 5.5}, {22, 17}}}), kAccent, 1.8);
+    stroke(p, polyline({{18.8, 13.8}, {22, 17}, {25.2, 13.8}}), kAccent, 1.8);
+    stroke(p, segments({{{6.5, 22.5}, {24, 22.5}}, {{6.5, 25.5}, {24, 25.5}}}), faded(c, 170), 1.2);
+}
+
 void drawOn(QPainter& p, int x, const Face& face, void (*glyph)(QPainter&, const QColor&)) {
     p.save();
     p.translate(x, 0);
@@ -74,6 +87,14 @@ QImage editorClose() {
     img.fill(Qt::black);
     QPainter p(&img);
     drawOn(p, 0, kReleased, leave);
+    return img;
+}
+
+QImage editorHolders() {
+    QImage img(kButton, kButton, QImage::Format_ARGB32);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    drawOn(p, 0, kReleased, holders);
     return img;
 }
 

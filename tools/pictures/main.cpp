@@ -57,6 +57,7 @@ std::vector<std::pair<QString, QImage>> allPictures(const QImage& keymap) {
         {"imprimir.png", editorPrint()},
         {"salvar.png", editorSave()},
         {"voltar.png", editorClose()},
+        {"tse.png", editorHolders()},
     };
 }
 
