@@ -12,7 +12,7 @@
 #   share/metainfo/<id>.metainfo.xml       AppStream data for software centres
 #   share/man/man1/veluma.1.gz             the man page, and in Portuguese:
 #   share/man/pt_BR/man1/veluma.1.gz
-#   share/doc/veluma/copyright, changelog.gz, SOURCES.md
+#   share/doc/veluma/copyright, changelog.gz, SOURCES.md.gz
 #   share/doc/veluma/README.md.gz           the README's part for the program's users
 include(GNUInstallDirs)
 
@@ -42,13 +42,13 @@ add_custom_command(
     COMMENT "The README's user part"
     VERBATIM)
 
-# The man pages, the changelog and the README go in compressed, as Debian's policy
+# The man pages, the changelog, the README and the data's sources go in compressed, as Debian's policy
 # wants them (gzip -9 -n: best compression, no name or time stamp, the same bytes
 # every build). Each is given as its source and its name under gz_dir.
 find_program(VELUMA_GZIP gzip REQUIRED)
 set(gz_files)
 foreach(pair "${dist}/veluma.1|veluma.1" "${dist}/pt_BR/veluma.1|pt_BR/veluma.1" "${dist}/changelog|changelog"
-             "${gz_dir}/README.md|doc/README.md")
+             "${gz_dir}/README.md|doc/README.md" "${CMAKE_SOURCE_DIR}/data/SOURCES.md|doc/SOURCES.md")
   string(REPLACE "|" ";" pair "${pair}")
   list(GET pair 0 source)
   list(GET pair 1 name)
@@ -76,9 +76,9 @@ foreach(size ${VELUMA_ICON_SIZES})
 endforeach()
 install(FILES ${gz_dir}/veluma.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${gz_dir}/pt_BR/veluma.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/pt_BR/man1)
-install(FILES ${dist}/copyright ${gz_dir}/changelog.gz ${gz_dir}/doc/README.md.gz DESTINATION ${docdir})
-# Where every figure of the database comes from.
-install(FILES ${CMAKE_SOURCE_DIR}/data/SOURCES.md DESTINATION ${docdir})
+# With where every figure of the database comes from.
+install(FILES ${dist}/copyright ${gz_dir}/changelog.gz ${gz_dir}/doc/README.md.gz ${gz_dir}/doc/SOURCES.md.gz
+        DESTINATION ${docdir})
 
 # The Debian package.
 string(REPLACE ";" ", " font_depends "${VELUMA_FONT_PACKAGES}")
