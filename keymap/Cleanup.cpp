@@ -205,7 +205,7 @@ long speckAt(double sx, double sy) {
     return std::max(kSpeckPixels, std::lround(double(kSpeckPixels) * sx * sy));
 }
 
-void keepLargestPieces(LabelRaster& raster) {
+void keepLargestPieces(LabelRaster& raster, long speck) {
     // Unit by unit in the order of their labels, then the background; a label's
     // pieces are taken as they are when its turn comes. One pass is enough: after
     // its turn a label is one piece, and whatever a later turn gives it touches
@@ -232,7 +232,7 @@ void keepLargestPieces(LabelRaster& raster) {
         for (const Piece* p : mine)
             if (!largest || p->pixels > largest->pixels) largest = p;
         for (const Piece* p : mine) {
-            const bool stray = label != 0 ? p != largest : !p->touchesEdge;
+            const bool stray = label != 0 ? p != largest : !p->touchesEdge && p->pixels <= speck;
             if (!stray) continue;
             const int to = commonestNeighbour(raster, *p, label, BorderNeighbours::Skip);
             if (label == 0 && to == 0) continue;

@@ -8,6 +8,7 @@
 #include "assets/Outlines.h"
 #include "keymap/Cleanup.h"
 #include "keymap/LabelRaster.h"
+#include "keymap/Lagoons.h"
 #include "keymap/Nearest.h"
 #include "map/KeyMapView.h"
 
@@ -89,8 +90,9 @@ KeyMapView drawnView(QSize size, const UnitTable& t) {
     LabelRaster raster(w, h);
     for (const keymap::Outline& outline : assets::outlines::builtIn())
         raster.fill(outline, sx, sy);
-    keymap::keepLargestPieces(raster);
+    keymap::closeLagoons(raster, sx, sy);
     const long speck = keymap::speckAt(sx, sy);
+    keymap::keepLargestPieces(raster, speck);
     keymap::settleBorders(raster, speck);
 
     KeyMapView v;
