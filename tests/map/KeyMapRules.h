@@ -280,16 +280,27 @@ inline int markerSide(int pixels, int builtIn) {
     return std::max(4, static_cast<int>(std::lround(4.0 * pixels / builtIn)));
 }
 
+// On a map narrower than this the smallest units have no room for a marker of
+// 4 x 4 on their own pixels: there it may be smaller, down to 2 x 2.
+inline constexpr int kShrinkingMarkerBelowWidth = 220;
+inline constexpr int kSmallestMarker = 2;
+
 // Rule 4: each point holds its unit's colour and its capital marker lies on the
-// unit only; the marker is at least 4 x 4 and grows with the map.
+// unit only; the marker is at least 4 x 4 and grows with the map (on the
+// smallest maps at least 2 x 2, no larger than elsewhere).
 inline void checkPointsAndMarkers(const Picture& p, const map::unitmap::KeyMapView& v, Report& r) {
     const QSize m = v.marker;
     const int wantW = markerSide(p.w, kBuiltInW), wantH = markerSide(p.h, kBuiltInH);
-    if (m.width() < 4 || m.height() < 4 || std::abs(m.width() - wantW) > 1 ||
-        std::abs(m.height() - wantH) > 1)
+    const bool mayShrink = p.w < kShrinkingMarkerBelowWidth;
+    const bool sizeRight = mayShrink
+                               ? m.width() >= kSmallestMarker && m.height() >= kSmallestMarker &&
+                                     m.width() <= wantW + 1 && m.height() <= wantH + 1
+                               : m.width() >= 4 && m.height() >= 4 && std::abs(m.width() - wantW) <= 1 &&
+                                     std::abs(m.height() - wantH) <= 1;
+    if (!sizeRight)
         r.add(4, "marker " + std::to_string(m.width()) + " x " + std::to_string(m.height()) +
-                     ", want about " + std::to_string(std::max(4, wantW)) + " x " +
-                     std::to_string(std::max(4, wantH)) + " (at least 4 x 4, +-1)");
+                     ", want about " + std::to_string(wantW) + " x " + std::to_string(wantH) +
+                     (mayShrink ? " (at least 2 x 2 on a map this small)" : " (at least 4 x 4, +-1)"));
     for (int n = 1; n <= kMarajoPoint; ++n) {
         if (n == kDf) continue;
         const int slot = slotOfPoint(n);

@@ -144,7 +144,7 @@ void PrintTo(const SweepCase& c, std::ostream* os) {
         << ")";
 }
 
-// From 25 steps below the built-in size up to a map of about 1500
+// From the smallest map the layout allows (-31 steps) up to a map of about 1500
 // to 2000 device pixels across at each scale.
 std::vector<SweepCase> sweepCases() {
     struct Range {
@@ -152,7 +152,7 @@ std::vector<SweepCase> sweepCases() {
     };
     std::vector<SweepCase> cases;
     for (const Range r : {Range{100, 70}, Range{125, 30}, Range{150, 20}, Range{200, 10}, Range{300, 5}})
-        for (int steps = -25; steps <= r.toStep; ++steps)
+        for (int steps = -31; steps <= r.toStep; ++steps)
             cases.push_back({steps, r.percent});
     return cases;
 }
@@ -425,6 +425,13 @@ Planted markerTooSmall() {
     return p;
 }
 
+// The smallest map the layout allows, its marker made a single pixel.
+Planted markerOfOnePixelOnTheSmallestMap() {
+    Planted p{drawnAt(sizeAt(-31, 1)), table(), "marker 1 x 1", Square::Drawn};
+    p.view.marker = QSize(1, 1);
+    return p;
+}
+
 Planted marajoPointOnTheMainland() {
     Planted p = editable();
     p.view.ref[28] = p.view.ref[5];
@@ -546,6 +553,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, PlantedFault, ::testing::Values(
     Fault{"BorderDotInTheSea",             3, looseBorderDotInTheSea},
     Fault{"MarkerMovedOntoABorder",        4, saoPauloMarkerOnItsBorder},
     Fault{"MarkerSmallerThan4x4",          4, markerTooSmall},
+    Fault{"MarkerBelow2x2OnTheSmallestMap", 4, markerOfOnePixelOnTheSmallestMap},
     Fault{"MarajoPointOnParasMainland",    5, marajoPointOnTheMainland},
     Fault{"UnitCutInTwoByABorderLine",     5, minasGeraisCutInTwo},
     Fault{"DistritoFederalCentreBorder",   6, distritoFederalCentreFilled},
