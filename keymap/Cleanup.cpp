@@ -84,10 +84,21 @@ bool isFragment(const Piece& p, const std::array<const Piece*, 256>& largest, lo
 // A pixel under a border line that touches none of the pixels of its own label
 // (a unit's or the background's) is part of a sliver or a gap the lines have
 // swallowed: it goes to the label beside it that shows most, the lowest of equals.
+// A unit's pixel with lines on all four sides, where units meet in a knot of lines
+// on the smallest maps, goes the same way to the unit beneath those lines, so that
+// the lines drawn again open beside it.
 bool giveAwayHiddenPixel(LabelRaster& raster, int x, int y) {
     const int own = raster.label(x, y);
-    std::array<int, 4> label{}, count{};
-    int kinds = 0;
+    // Labels beside it, those that show and those beneath a line apart.
+    std::array<int, 4> label{}, count{}, hiddenLabel{}, hiddenCount{};
+    int kinds = 0, hiddenKinds = 0;
+    const auto tally = [](std::array<int, 4>& labels, std::array<int, 4>& counts, int& n, int l) {
+        int k = 0;
+        while (k < n && labels[std::size_t(k)] != l)
+            ++k;
+        if (k == n) labels[std::size_t(n++)] = l;
+        ++counts[std::size_t(k)];
+    };
     for (const auto& [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}}) {
         if (!raster.inside(nx, ny)) {
             if (own == 0) return false; // the sea goes on beyond the picture
@@ -97,12 +108,15 @@ bool giveAwayHiddenPixel(LabelRaster& raster, int x, int y) {
         if (l == own) {
             if (!raster.border(nx, ny)) return false;
         } else if (!raster.border(nx, ny)) {
-            int k = 0;
-            while (k < kinds && label[std::size_t(k)] != l)
-                ++k;
-            if (k == kinds) label[std::size_t(kinds++)] = l;
-            ++count[std::size_t(k)];
+            tally(label, count, kinds, l);
+        } else if (l != 0) {
+            tally(hiddenLabel, hiddenCount, hiddenKinds, l);
         }
+    }
+    if (kinds == 0 && own != 0) {
+        label = hiddenLabel;
+        count = hiddenCount;
+        kinds = hiddenKinds;
     }
     if (kinds == 0) return false;
     int best = 0;
@@ -205,7 +219,7 @@ long speckAt(double sx, double sy) {
     return std::max(kSpeckPixels, std::lround(double(kSpeckPixels) * sx * sy));
 }
 
-void keepLargestPieces(LabelRaster& raster) {
+void keepLargestPieces(LabelRaster& raster, long speck) {
     // Unit by unit in the order of their labels, then the background; a label's
     // pieces are taken as they are when its turn comes. One pass is enough: after
     // its turn a label is one piece, and whatever a later turn gives it touches
@@ -232,7 +246,7 @@ void keepLargestPieces(LabelRaster& raster) {
         for (const Piece* p : mine)
             if (!largest || p->pixels > largest->pixels) largest = p;
         for (const Piece* p : mine) {
-            const bool stray = label != 0 ? p != largest : !p->touchesEdge;
+            const bool stray = label != 0 ? p != largest : !p->touchesEdge && p->pixels <= speck;
             if (!stray) continue;
             const int to = commonestNeighbour(raster, *p, label, BorderNeighbours::Skip);
             if (label == 0 && to == 0) continue;

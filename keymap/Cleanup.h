@@ -1,6 +1,6 @@
 #pragma once
 // Turns filled outlines into a key map that keeps the fill rules: one piece per
-// unit, no enclosed gaps, one-pixel border lines between everything that
+// unit, no enclosed specks, one-pixel border lines between everything that
 // differs, no border line that bounds nothing. The steps run in this order.
 
 #include "keymap/LabelRaster.h"
@@ -15,8 +15,9 @@ inline constexpr long kSpeckPixels = 16;
 long speckAt(double sx, double sy);
 
 // Before the borders: each label keeps its largest piece. Smaller pieces, then
-// enclosed gaps, go to the label that surrounds them most.
-void keepLargestPieces(LabelRaster& raster);
+// enclosed gaps of background of at most `speck` pixels, go to the label that
+// surrounds them most; a larger gap is a lake and stays.
+void keepLargestPieces(LabelRaster& raster, long speck);
 
 // Draws the borders anew: one pixel of every 4-adjacent pair of different labels
 // is border, the background's where the pair meets it, else the left or upper one.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -70,6 +71,38 @@ void LabelRaster::fill(const Outline& outline, double sx, double sy) {
             const int from = std::max(0, ceilToInt(*it - 0.5));
             const int to = std::min(m_width - 1, ceilToInt(*(it + 1) - 0.5) - 1);
             if (from <= to) std::memset(line + from, outline.label, std::size_t(to - from + 1));
+        }
+    }
+}
+
+void LabelRaster::drawLine(std::span<const QPointF> points, int label, double sx, double sy) {
+    const auto give = [&](int x, int y) {
+        if (inside(x, y) && this->label(x, y) == 0) setLabel(x, y, label);
+    };
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        // From pixel to pixel across the nearer side the segment leaves by: one step
+        // across x or y at a time, as many as the end pixel lies away.
+        const double ax = points[i].x() * sx, ay = points[i].y() * sy;
+        const double dx = points[i + 1].x() * sx - ax, dy = points[i + 1].y() * sy - ay;
+        int x = int(std::floor(ax)), y = int(std::floor(ay));
+        int stepsX = std::abs(int(std::floor(ax + dx)) - x), stepsY = std::abs(int(std::floor(ay + dy)) - y);
+        const int signX = dx < 0 ? -1 : 1, signY = dy < 0 ? -1 : 1;
+        // The fraction of the segment at which it crosses the next side in x and in y.
+        double nextX = dx != 0 ? ((signX > 0 ? x + 1 : x) - ax) / dx : 2;
+        double nextY = dy != 0 ? ((signY > 0 ? y + 1 : y) - ay) / dy : 2;
+        const double perX = dx != 0 ? signX / dx : 0, perY = dy != 0 ? signY / dy : 0;
+        give(x, y);
+        while (stepsX + stepsY > 0) {
+            if (stepsY == 0 || (stepsX > 0 && nextX < nextY)) {
+                x += signX;
+                nextX += perX;
+                --stepsX;
+            } else {
+                y += signY;
+                nextY += perY;
+                --stepsY;
+            }
+            give(x, y);
         }
     }
 }

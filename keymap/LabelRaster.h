@@ -3,7 +3,9 @@
 // (0 the background, else a point number of MapGeometry.h) and a mark for the
 // border lines; and the scanline fill that paints outlines into it.
 
+#include <QPointF>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "keymap/Outline.h"
@@ -36,6 +38,12 @@ public:
     // (even-odd rule), each point scaled by (sx, sy) first. An edge shared by two
     // outlines gives every pixel centre to exactly one of them.
     void fill(const Outline& outline, double sx, double sy);
+
+    // Gives `label` to the pixels of the background that the line through `points`
+    // passes through, each point scaled by (sx, sy) first; pixels of a unit keep
+    // theirs. The pixels it passes through join at their sides, so a line from land
+    // to land parts the water on its two sides.
+    void drawLine(std::span<const QPointF> points, int label, double sx, double sy);
 
 private:
     std::size_t index(int x, int y) const { return std::size_t(y) * std::size_t(m_width) + std::size_t(x); }

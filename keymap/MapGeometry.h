@@ -20,6 +20,7 @@ inline constexpr QSize kSizeStep(17, 16);
 inline constexpr int kPoints = 28;
 inline constexpr int kPara = 5;             // the unit with a second piece
 inline constexpr int kGoias = 10;           // the unit around the Distrito Federal
+inline constexpr int kRioGrandeDoSul = 26;  // the unit of the two large lagoons
 inline constexpr int kDistritoFederal = 27; // found by position, never filled
 inline constexpr int kMarajo = 28;          // the point inside Pará's second piece
 

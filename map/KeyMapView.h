@@ -7,7 +7,9 @@
 // (the colours sampled from the built-in map), one-pixel borders in the border
 // colour, a black background, the Distrito Federal as a square outline of at
 // least 7 x 7 pixels inside Goiás; every unit one region a fill bounded by the
-// border colour reaches from its reference point.
+// border colour reaches from its reference point, its capital marker wholly on
+// its own pixels (on the smallest maps the marker is smaller, so that the
+// smallest units have room for it, never below 2 x 2).
 
 #include <QImage>
 #include <QPoint>

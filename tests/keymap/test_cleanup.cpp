@@ -115,7 +115,7 @@ TEST(SettleBorders, SliversAndSpecksGoToTheirNeighbourLakesStay) {
     expectEach(cases, [](LabelRaster& r) { keymap::settleBorders(r, 4); });
 }
 
-TEST(KeepLargestPieces, IsletsAndGapsGoToWhatSurroundsThem) {
+TEST(KeepLargestPieces, IsletsAndSpecksGoToWhatSurroundsThemLakesStay) {
     const Case cases[] = {
         {"the gap inside 1 is filled; 2 is one piece and stays; the islet of 1 goes to the sea",
          {"1111....",
@@ -143,8 +143,38 @@ TEST(KeepLargestPieces, IsletsAndGapsGoToWhatSurroundsThem) {
           "222...22",
           "22222222",
           "11111111"}},
+        {"a gap of as many pixels as a speck (4) goes to the unit around it",
+         {"111111",
+          "11..11",
+          "11..11",
+          "111111"},
+         {"111111",
+          "111111",
+          "111111",
+          "111111"}},
+        {"a gap of one pixel more than a speck is a lake and stays, whatever its shape",
+         {"1111111",
+          "11...11",
+          "111..11",
+          "1111111"},
+         {"1111111",
+          "11...11",
+          "111..11",
+          "1111111"}},
+        {"a lake between two units stays; a speck between them goes to the one that "
+         "surrounds it most",
+         {"11111222",
+          "1...1222",
+          "1...2222",
+          "11122.22",
+          "11122222"},
+         {"11111222",
+          "1...1222",
+          "1...2222",
+          "11122222",
+          "11122222"}},
     };
-    expectEach(cases, [](LabelRaster& r) { keymap::keepLargestPieces(r); });
+    expectEach(cases, [](LabelRaster& r) { keymap::keepLargestPieces(r, 4); });
 }
 
 TEST(DrawBorders, OnePixelOfEveryPairThatDiffersTheSeasOrTheLeftOrUpperOne) {

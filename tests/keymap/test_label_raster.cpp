@@ -11,6 +11,7 @@
 using keymap::LabelRaster;
 using keymap::Outline;
 using rasters::picture;
+using rasters::rasterOf;
 
 namespace {
 
@@ -75,5 +76,72 @@ TEST(Fill, AnEdgeTwoOutlinesShareGivesEachPixelToOne) {
         for (int x = 0; x < 9; ++x)
             EXPECT_EQ((a.label(x, y) == 1) + (b.label(x, y) == 2), 1) << x << ", " << y;
 }
+
+struct LineCase {
+    const char* name;
+    std::vector<std::string> in;
+    std::vector<QPointF> points;
+    int label;
+    double sx, sy;
+    std::vector<std::string> want;
+};
+
+// clang-format off
+TEST(DrawLine, GivesTheBackgroundPixelsItCrossesJoinedAtTheirSides) {
+    const LineCase cases[] = {
+        {"a slanted line: every pixel it passes through, each next to the one before",
+         {"......",
+          "......",
+          "......",
+          "......"},
+         {{0.5, 0.5}, {5.5, 3.2}}, 1, 1, 1,
+         {"11....",
+          ".111..",
+          "...111",
+          ".....1"}},
+        {"a unit's pixels keep their label and the line goes on past them",
+         {"..2...",
+          "..2..."},
+         {{0.5, 1.5}, {5.5, 1.5}}, 1, 1, 1,
+         {"..2...",
+          "112111"}},
+        {"each point is scaled first",
+         {"......",
+          "......",
+          "......"},
+         {{0.25, 0.25}, {1.25, 0.25}}, 1, 4, 4,
+         {"......",
+          ".11111",
+          "......"}},
+        {"a line of two segments turns at the point between them",
+         {"....",
+          "....",
+          "...."},
+         {{0.5, 0.5}, {3.5, 0.5}, {3.5, 2.5}}, 1, 1, 1,
+         {"1111",
+          "...1",
+          "...1"}},
+        {"what lies outside the picture is left out",
+         {"...",
+          "..."},
+         {{-2.5, 0.5}, {2.5, 0.5}}, 1, 1, 1,
+         {"111",
+          "..."}},
+        {"from land to land across water, it parts the water in two",
+         {"3....3",
+          "3....3",
+          "3....3"},
+         {{0.5, 2.5}, {5.5, 0.5}}, 3, 1, 1,
+         {"3...33",
+          "333333",
+          "33...3"}},
+    };
+    for (const LineCase& c : cases) {
+        LabelRaster r = rasterOf(c.in);
+        r.drawLine(c.points, c.label, c.sx, c.sy);
+        EXPECT_EQ(picture(r), c.want) << c.name;
+    }
+}
+// clang-format on
 
 } // namespace

@@ -6,7 +6,9 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QRgb>
 #include <QSize>
 #include <algorithm>
@@ -154,7 +156,7 @@ struct Picture {
     std::string name(QPoint p) const { return name(p.x(), p.y()); }
 };
 
-inline constexpr int kRules = 7;
+inline constexpr int kRules = 8;
 inline const char* ruleName(int rule) {
     static const char* const names[] = {"",
                                         "1 colours",
@@ -163,7 +165,8 @@ inline const char* ruleName(int rule) {
                                         "4 reference points and markers",
                                         "5 connectivity",
                                         "6 Distrito Federal square",
-                                        "7 unitAt agrees with the colours"};
+                                        "7 unitAt agrees with the colours",
+                                        "8 enclosed background only in the lagoons"};
     return names[rule];
 }
 
@@ -277,16 +280,27 @@ inline int markerSide(int pixels, int builtIn) {
     return std::max(4, static_cast<int>(std::lround(4.0 * pixels / builtIn)));
 }
 
+// On a map narrower than this the smallest units have no room for a marker of
+// 4 x 4 on their own pixels: there it may be smaller, down to 2 x 2.
+inline constexpr int kShrinkingMarkerBelowWidth = 220;
+inline constexpr int kSmallestMarker = 2;
+
 // Rule 4: each point holds its unit's colour and its capital marker lies on the
-// unit only; the marker is at least 4 x 4 and grows with the map.
+// unit only; the marker is at least 4 x 4 and grows with the map (on the
+// smallest maps at least 2 x 2, no larger than elsewhere).
 inline void checkPointsAndMarkers(const Picture& p, const map::unitmap::KeyMapView& v, Report& r) {
     const QSize m = v.marker;
     const int wantW = markerSide(p.w, kBuiltInW), wantH = markerSide(p.h, kBuiltInH);
-    if (m.width() < 4 || m.height() < 4 || std::abs(m.width() - wantW) > 1 ||
-        std::abs(m.height() - wantH) > 1)
+    const bool mayShrink = p.w < kShrinkingMarkerBelowWidth;
+    const bool sizeRight = mayShrink
+                               ? m.width() >= kSmallestMarker && m.height() >= kSmallestMarker &&
+                                     m.width() <= wantW + 1 && m.height() <= wantH + 1
+                               : m.width() >= 4 && m.height() >= 4 && std::abs(m.width() - wantW) <= 1 &&
+                                     std::abs(m.height() - wantH) <= 1;
+    if (!sizeRight)
         r.add(4, "marker " + std::to_string(m.width()) + " x " + std::to_string(m.height()) +
-                     ", want about " + std::to_string(std::max(4, wantW)) + " x " +
-                     std::to_string(std::max(4, wantH)) + " (at least 4 x 4, +-1)");
+                     ", want about " + std::to_string(wantW) + " x " + std::to_string(wantH) +
+                     (mayShrink ? " (at least 2 x 2 on a map this small)" : " (at least 4 x 4, +-1)"));
     for (int n = 1; n <= kMarajoPoint; ++n) {
         if (n == kDf) continue;
         const int slot = slotOfPoint(n);
@@ -463,6 +477,104 @@ inline void checkUnitAt(const Picture& p, const map::unitmap::KeyMapView& v, con
     }
 }
 
+// The two large lagoons of Rio Grande do Sul, as the outlines the drawn maps come
+// from have them (measured on the outlines' polygon, the sandbar closed at its
+// outlet and Lagoa Mirim at the border with Uruguay): the box around each in
+// key-map pixels and its area in square key-map pixels.
+struct Lagoon {
+    const char* name;
+    QRectF box;
+    double area;
+};
+// clang-format off
+inline const std::array<Lagoon, 2> kLagoons{{
+    {"Lagoa dos Patos", QRectF(QPointF(344, 530), QPointF(374, 563)), 203},
+    {"Lagoa Mirim",     QRectF(QPointF(330, 560), QPointF(340, 573)), 42},
+}};
+// clang-format on
+
+// A piece of black (4-connected) that does not reach the picture's edge.
+struct EnclosedWater {
+    long pixels = 0;
+    QPoint first;    // in reading order
+    QPointF mean;    // of the pixels' centres, in key-map pixels
+    int lagoon = -1; // index into kLagoons whose box holds `mean`, -1 none
+};
+
+inline std::vector<EnclosedWater> enclosedWater(const Picture& p) {
+    std::vector<EnclosedWater> found;
+    std::vector<bool> seen(p.cls.size(), false);
+    std::vector<std::size_t> stack;
+    const double kx = double(kBuiltInW) / p.w, ky = double(kBuiltInH) / p.h;
+    for (int y = 0; y < p.h; ++y) {
+        for (int x = 0; x < p.w; ++x) {
+            if (p.classAt(x, y) != kSea || seen[p.at(x, y)]) continue;
+            EnclosedWater w;
+            w.first = {x, y};
+            bool edge = false;
+            double sumX = 0, sumY = 0;
+            seen[p.at(x, y)] = true;
+            stack.assign(1, p.at(x, y));
+            while (!stack.empty()) {
+                const std::size_t i = stack.back();
+                stack.pop_back();
+                const int cx = int(i % std::size_t(p.w)), cy = int(i / std::size_t(p.w));
+                ++w.pixels;
+                sumX += cx + 0.5;
+                sumY += cy + 0.5;
+                const std::pair<int, int> next[4] = {{cx + 1, cy}, {cx - 1, cy}, {cx, cy + 1}, {cx, cy - 1}};
+                for (const auto& [nx, ny] : next) {
+                    if (!p.inside(nx, ny)) {
+                        edge = true;
+                        continue;
+                    }
+                    const std::size_t j = p.at(nx, ny);
+                    if (p.cls[j] != kSea || seen[j]) continue;
+                    seen[j] = true;
+                    stack.push_back(j);
+                }
+            }
+            if (edge) continue;
+            w.mean = {sumX / double(w.pixels) * kx, sumY / double(w.pixels) * ky};
+            for (std::size_t l = 0; l < kLagoons.size(); ++l)
+                if (kLagoons[l].box.contains(w.mean)) w.lagoon = int(l);
+            found.push_back(w);
+        }
+    }
+    return found;
+}
+
+// The black pixels enclosed at lagoon `l`, over all its pieces.
+inline long lakePixels(const std::vector<EnclosedWater>& water, int l) {
+    long n = 0;
+    for (const EnclosedWater& w : water)
+        n += w.lagoon == l ? w.pixels : 0;
+    return n;
+}
+
+// Rule 8: black that does not reach the picture's edge is a lagoon's lake: at its
+// place, one piece, no larger than the lagoon scaled to the picture. Anything else
+// enclosed (a speck left in a unit, a lake where there is none) is a fault.
+inline void checkEnclosedWater(const Picture& p, Report& r) {
+    const std::vector<EnclosedWater> water = enclosedWater(p);
+    for (const EnclosedWater& w : water)
+        if (w.lagoon < 0)
+            r.add(8, "enclosed background of " + std::to_string(w.pixels) + " pixel(s) at " + where(w.first) +
+                         ", at no lagoon");
+    const double scale = double(p.w) / kBuiltInW * p.h / kBuiltInH;
+    for (std::size_t l = 0; l < kLagoons.size(); ++l) {
+        const Lagoon& lagoon = kLagoons[l];
+        const long pieces = std::count_if(water.begin(), water.end(),
+                                          [&](const EnclosedWater& w) { return w.lagoon == int(l); });
+        if (pieces > 1) r.add(8, std::string(lagoon.name) + " in " + std::to_string(pieces) + " pieces");
+        const long pixels = lakePixels(water, int(l));
+        if (pixels > lagoon.area * scale)
+            r.add(8, std::string(lagoon.name) + ": " + std::to_string(pixels) +
+                         " pixels of water, more than its " + std::to_string(lagoon.area * scale) +
+                         " at this size");
+    }
+}
+
 inline Report check(const Picture& p, const map::unitmap::KeyMapView& v, const map::unitmap::UnitTable& t,
                     Square square) {
     Report r;
@@ -473,6 +585,7 @@ inline Report check(const Picture& p, const map::unitmap::KeyMapView& v, const m
     checkConnectivity(p, v, r);
     checkDistritoFederal(p, v, t, square, r);
     checkUnitAt(p, v, t, 7, r);
+    checkEnclosedWater(p, r);
     return r;
 }
 

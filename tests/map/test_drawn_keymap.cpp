@@ -17,6 +17,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "assets/Pictures.h"
 #include "map/KeyMapView.h"
@@ -123,6 +124,73 @@ INSTANTIATE_TEST_SUITE_P(Sizes, KeyMapRulesAt, ::testing::Values(
         return (info.param.drawn ? "Drawn" : "BuiltIn") + stepName(info.param.steps, info.param.ratio);
     });
 // clang-format on
+
+// --- every size the layout allows, on screens at the usual scales
+
+// The map's size in device pixels at size step n on a screen at `percent` %, rounded as the screen rounds it.
+QSize sizeAtPercent(int steps, int percent) {
+    return {int(std::lround((633 + 17 * steps) * percent / 100.0)),
+            int(std::lround((600 + 16 * steps) * percent / 100.0))};
+}
+
+struct SweepCase {
+    int steps;
+    int percent;
+};
+
+void PrintTo(const SweepCase& c, std::ostream* os) {
+    const QSize size = sizeAtPercent(c.steps, c.percent);
+    *os << "step " << c.steps << " at " << c.percent << " % (" << size.width() << " x " << size.height()
+        << ")";
+}
+
+// From the smallest map the layout allows (-31 steps) up to a map of about 1500
+// to 2000 device pixels across at each scale.
+std::vector<SweepCase> sweepCases() {
+    struct Range {
+        int percent, toStep;
+    };
+    std::vector<SweepCase> cases;
+    for (const Range r : {Range{100, 70}, Range{125, 30}, Range{150, 20}, Range{200, 10}, Range{300, 5}})
+        for (int steps = -31; steps <= r.toStep; ++steps)
+            cases.push_back({steps, r.percent});
+    return cases;
+}
+
+// The narrowest map each lagoon of keymaprules::kLagoons shows on, and the least
+// share of its area (scaled to the map) its lake holds there: the border line
+// around a lake is drawn on the water, and on a small map it takes most of it.
+constexpr std::array<int, 2> kLakeFromWidth{400, 650};
+constexpr double kLeastShareOfTheArea = 0.25;
+
+class EverySize : public ::testing::TestWithParam<SweepCase> {};
+
+TEST_P(EverySize, EveryRuleHoldsAndTheLagoonsAreLakes) {
+    const QSize size = sizeAtPercent(GetParam().steps, GetParam().percent);
+    // As the map screen has it: the built-in key map at its own size, drawn at any other.
+    const bool drawn = size != QSize(kBuiltInW, kBuiltInH);
+    const KeyMapView v = map::unitmap::viewFor(size, assets::pictures::keyMap(), table());
+    ASSERT_EQ(v.size(), size);
+    const Picture p(v.keymap);
+    const Report r = check(p, v, table(), drawn ? Square::Drawn : Square::BuiltIn);
+    for (int rule = 1; rule <= kRules; ++rule)
+        EXPECT_EQ(r.count(rule), 0) << r.describe(rule);
+    if (!drawn) return; // the built-in map as it is: Lagoa dos Patos a bay
+    const std::vector<keymaprules::EnclosedWater> water = keymaprules::enclosedWater(p);
+    const double scale = double(size.width()) / kBuiltInW * size.height() / kBuiltInH;
+    for (std::size_t l = 0; l < keymaprules::kLagoons.size(); ++l) {
+        if (size.width() < kLakeFromWidth[l]) continue;
+        const double area = keymaprules::kLagoons[l].area * scale;
+        EXPECT_GE(keymaprules::lakePixels(water, int(l)), kLeastShareOfTheArea * area)
+            << keymaprules::kLagoons[l].name << ": a lake of " << keymaprules::lakePixels(water, int(l))
+            << " pixels where the lagoon covers " << area;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, EverySize, ::testing::ValuesIn(sweepCases()), [](const auto& info) {
+    return "At" + std::to_string(info.param.percent) + (info.param.steps < 0 ? "StepMinus" : "Step") +
+           std::to_string(std::abs(info.param.steps));
+});
 
 TEST(BuiltInKeyMapView, HoldsTheHandMadePointsAndColours) {
     const KeyMapView& v = builtIn();
@@ -357,6 +425,13 @@ Planted markerTooSmall() {
     return p;
 }
 
+// The smallest map the layout allows, its marker made a single pixel.
+Planted markerOfOnePixelOnTheSmallestMap() {
+    Planted p{drawnAt(sizeAt(-31, 1)), table(), "marker 1 x 1", Square::Drawn};
+    p.view.marker = QSize(1, 1);
+    return p;
+}
+
 Planted marajoPointOnTheMainland() {
     Planted p = editable();
     p.view.ref[28] = p.view.ref[5];
@@ -402,6 +477,42 @@ Planted acreKeyColourWrongInTheTable() {
     return p;
 }
 
+Planted speckRingedByBorderInMatoGrosso() {
+    Planted p = editable();
+    const Picture& b = builtInPicture();
+    const QPoint at = QPoint(kRefs[8].x, kRefs[8].y) + QPoint(12, 12);
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            EXPECT_EQ(b.classAt(at.x() + dx, at.y() + dy), 8) << "pick another pixel inside MT";
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            paint(p, at.x() + dx, at.y() + dy, keymaprules::kBorderColour);
+    paint(p, at.x(), at.y(), 0);
+    p.mention = "enclosed background of 1 pixel(s) at " + where(at) + ", at no lagoon";
+    return p;
+}
+
+// Lagoa Mirim on the built-in map: black at x 333..336 of row 568, 8 pixels above, 6 below.
+Planted lagoaMirimCutInTwo() {
+    Planted p = editable();
+    for (int x = 333; x <= 336; ++x) {
+        EXPECT_EQ(builtInPicture().classAt(x, 568), kSea) << x;
+        paint(p, x, 568, keymaprules::kBorderColour);
+    }
+    p.mention = "Lagoa Mirim in 2 pieces";
+    return p;
+}
+
+// The whole box of Lagoa Mirim made water, 9 x 12 pixels inside a border line.
+Planted lagoaMirimLargerThanItIs() {
+    Planted p = editable();
+    for (int y = 560; y <= 573; ++y)
+        for (int x = 330; x <= 340; ++x)
+            paint(p, x, y, y == 560 || y == 573 || x == 330 || x == 340 ? keymaprules::kBorderColour : 0);
+    p.mention = "Lagoa Mirim: 108 pixels of water, more than its";
+    return p;
+}
+
 struct Fault {
     const char* name;
     int rule; // the rule that must report it
@@ -442,12 +553,16 @@ INSTANTIATE_TEST_SUITE_P(Faults, PlantedFault, ::testing::Values(
     Fault{"BorderDotInTheSea",             3, looseBorderDotInTheSea},
     Fault{"MarkerMovedOntoABorder",        4, saoPauloMarkerOnItsBorder},
     Fault{"MarkerSmallerThan4x4",          4, markerTooSmall},
+    Fault{"MarkerBelow2x2OnTheSmallestMap", 4, markerOfOnePixelOnTheSmallestMap},
     Fault{"MarajoPointOnParasMainland",    5, marajoPointOnTheMainland},
     Fault{"UnitCutInTwoByABorderLine",     5, minasGeraisCutInTwo},
     Fault{"DistritoFederalCentreBorder",   6, distritoFederalCentreFilled},
     Fault{"DrawnSquareHollow",             6, solidSquareHollow},
     Fault{"DrawnSquareOfEvenSide",         6, solidSquareOfEvenSide},
-    Fault{"KeyColourNotInTheTable",        7, acreKeyColourWrongInTheTable}),
+    Fault{"KeyColourNotInTheTable",        7, acreKeyColourWrongInTheTable},
+    Fault{"SpeckRingedByBorder",           8, speckRingedByBorderInMatoGrosso},
+    Fault{"LagoonInTwoPieces",             8, lagoaMirimCutInTwo},
+    Fault{"LagoonLargerThanItIs",          8, lagoaMirimLargerThanItIs}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

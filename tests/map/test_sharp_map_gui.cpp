@@ -140,4 +140,41 @@ INSTANTIATE_TEST_SUITE_P(Steps, SharpMap, ::testing::Values(0, 20),
                              return "Step" + std::to_string(i.param);
                          });
 
+// The smallest maps the layout allows: every unit picked in turn fills its own
+// pixels beyond its capital marker, and L gives back the fresh map pixel for pixel
+// (a marker painted over a border or the sea would stay behind).
+class SmallestMap : public SharpMap {};
+
+int differing(const QImage& a, const QImage& b, QPoint& first) {
+    const QImage ra = a.convertToFormat(QImage::Format_RGB32), rb = b.convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < ra.height(); ++y)
+        for (int x = 0; x < ra.width(); ++x)
+            if (ra.pixel(x, y) != rb.pixel(x, y) && n++ == 0) first = {x, y};
+    return n;
+}
+
+TEST_P(SmallestMap, PickingEveryUnitThenLGivesBackTheFreshMap) {
+    const QImage fresh = s.frm->displayedMap().copy();
+    const QSize marker = s.frm->keyMapView().marker;
+    for (int slot = 1; slot <= kDistritoFederal; ++slot) {
+        s.hover(s.ref(slot));
+        ASSERT_EQ(s.frm->highlightedUnit(), slot) << "at " << s.ref(slot).x() << ", " << s.ref(slot).y();
+        if (slot == kDistritoFederal) continue; // its square is not filled
+        QPoint first;
+        EXPECT_GT(differing(fresh, s.frm->displayedMap(), first), marker.width() * marker.height())
+            << "the pick of " << slot << " changed no more than its marker";
+    }
+    QTest::keyClick(s.frm.get(), Qt::Key_L);
+    ASSERT_EQ(s.frm->highlightedUnit(), 0);
+    QPoint first;
+    EXPECT_EQ(differing(fresh, s.frm->displayedMap(), first), 0)
+        << "pixels differ from the fresh map, first at " << first.x() << ", " << first.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SmallestMap, ::testing::Values(-31, -30, -29, -28, -27, -26),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return "StepMinus" + std::to_string(-i.param);
+                         });
+
 } // namespace

@@ -1,12 +1,17 @@
 #include "Builder.h"
 
 #include <QRect>
+#include <limits>
 
 #include "keymap/Cleanup.h"
 
 namespace tools::keymap {
 
 namespace {
+
+// Every gap the fill leaves goes to the land around it: the committed key map's
+// lakes are the ones its border lines enclose.
+constexpr long kEveryGapGoes = std::numeric_limits<long>::max();
 
 // The shape, projected, as an outline of the key map's frame with `label`.
 ::keymap::Outline outlineOf(int label, const Shape& lonLat, const Projection& projection) {
@@ -40,7 +45,7 @@ LabelRaster drawLabels(const Sources& sources, const Projection& projection, Lab
     raster.fill(outlineOf(kGoias, sources.states[kDistritoFederal], projection), 1, 1);
     for (const Shape& m : sources.marajo)
         raster.fill(outlineOf(kMarajo, m, projection), 1, 1);
-    ::keymap::keepLargestPieces(raster);
+    ::keymap::keepLargestPieces(raster, kEveryGapGoes);
     if (beforeBorders) *beforeBorders = raster;
 
     ::keymap::drawBorders(raster);
