@@ -8,19 +8,7 @@
 
 namespace editor {
 
-namespace {
-
-// Without accents, blanks around it or case: "  União " and "UNIAO" fold alike.
-QString folded(const QString& s) {
-    const QString decomposed = s.trimmed().normalized(QString::NormalizationForm_D);
-    QString out;
-    out.reserve(decomposed.size());
-    for (const QChar c : decomposed)
-        if (c.category() != QChar::Mark_NonSpacing) out.append(c);
-    return out.toCaseFolded();
-}
-
-} // namespace
+using storage::text::folded;
 
 std::optional<long long> partyCode(storage::Database& db, const std::string& sigla) {
     const storage::Result r =

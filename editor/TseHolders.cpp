@@ -66,28 +66,19 @@ QString ballotName(const QString& written) {
     return out.join(QLatin1Char(' '));
 }
 
-QString plainName(const QString& s) {
-    const QString decomposed = s.trimmed().normalized(QString::NormalizationForm_D);
-    QString out;
-    out.reserve(decomposed.size());
-    for (const QChar c : decomposed)
-        if (c.category() != QChar::Mark_NonSpacing) out.append(c);
-    return out.toCaseFolded();
-}
-
 Holders pickHolders(const std::vector<Elected>& elected, const std::map<std::string, QString>& capitals,
                     const QString& fileName) {
     std::map<std::string, std::pair<int, Holder>> governors, mayors;
     std::map<std::string, QString> plainCapitals;
     for (const auto& [uf, name] : capitals)
-        plainCapitals[uf] = plainName(name);
+        plainCapitals[uf] = storage::text::folded(name);
     for (const Elected& e : elected) {
         if (e.office == Office::Governor) {
             keep(governors, e, QStringLiteral("governadores"));
             continue;
         }
         const auto capital = plainCapitals.find(e.uf);
-        if (capital != plainCapitals.end() && plainName(e.place) == capital->second)
+        if (capital != plainCapitals.end() && storage::text::folded(e.place) == capital->second)
             keep(mayors, e, QStringLiteral("prefeitos"));
     }
     if (governors.empty() && mayors.empty())

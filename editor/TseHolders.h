@@ -34,13 +34,11 @@ struct Holders {
 // "Tarcísio de Freitas"); a hyphen starts a word too; blanks run together.
 QString ballotName(const QString& written);
 
-// Without case or accents, surrounding blanks aside: "SÃO LUÍS" and "São Luís" alike.
-QString plainName(const QString& s);
-
 // The holders of `elected`. Governors: one per unit, from the latest round with an
 // elected governor there. Mayors: the one of the municipality named as the
 // unit's capital in `capitals` (by the unit's sigla; a unit without a capital
-// there has no mayor, as the Distrito Federal), names compared with plainName.
+// there has no mayor, as the Distrito Federal), names compared folded
+// (storage::text::folded).
 // Throws FileError for two elected in one round for one office, or for a file
 // with no holder at all.
 Holders pickHolders(const std::vector<Elected>& elected, const std::map<std::string, QString>& capitals,

@@ -8,18 +8,7 @@
 
 namespace map::keyboard {
 
-namespace {
-
-// Without accents, case or blanks around it.
-QString folded(const QString& s) {
-    const QString decomposed = s.trimmed().normalized(QString::NormalizationForm_D);
-    QString out;
-    for (const QChar c : decomposed)
-        if (c.category() != QChar::Mark_NonSpacing) out.append(c);
-    return out.toCaseFolded();
-}
-
-} // namespace
+using storage::text::folded;
 
 Neighbourhood neighbourhoodOf(const unitmap::KeyMapView& view, const unitmap::UnitTable& table) {
     const int w = view.keymap.width(), h = view.keymap.height();

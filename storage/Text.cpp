@@ -113,6 +113,15 @@ std::string capped(std::string_view program, std::size_t max) {
     return std::string(program.substr(0, max - 1)) + '\x85';
 }
 
+QString folded(const QString& s) {
+    const QString decomposed = s.trimmed().normalized(QString::NormalizationForm_D);
+    QString out;
+    out.reserve(decomposed.size());
+    for (const QChar c : decomposed)
+        if (c.category() != QChar::Mark_NonSpacing) out.append(c);
+    return out.toCaseFolded();
+}
+
 QString quote(const QString& s) {
     QString out = s;
     for (QChar& c : out)

@@ -31,6 +31,10 @@ std::string capped(std::string_view program, std::size_t max);
 // screens show whole; the data panel ends a longer one in "…".
 inline constexpr std::size_t kNameChars = 80;
 
+// A name or sigla without accents, case or blanks around it, for comparing what
+// people write: "  São Luís " and "SAO LUIS" fold alike.
+QString folded(const QString& s);
+
 // Most characters of a user's text that a message quotes.
 inline constexpr qsizetype kQuoteLimit = 60;
 // A user's text as a message quotes it: whole up to kQuoteLimit characters, otherwise

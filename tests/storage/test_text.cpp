@@ -241,3 +241,27 @@ TEST(QuotePath, ALongPathKeepsItsEndWhereTheFileNameIs) {
         EXPECT_LE(storage::text::quotePath(c.in).size(), 60);
     }
 }
+
+// Names as people write them, folded alike or apart.
+TEST(Folded, AccentsCaseAndBlanksAside) {
+    const struct {
+        const char* a;
+        const char* b;
+        bool alike;
+    } cases[] = {
+        {"São Luís", "SAO LUIS", true},
+        {"  União ", "UNIAO", true},
+        {"Goiânia", "goiania", true},
+        {"Maceió", "MACEIÓ", true},
+        {"São Paulo", "SãoPaulo", false},
+        {"Belém", "Belem do Pará", false},
+        {"Florianópolis", "Florianopolis", true},
+        {"Ç", "c", true},
+        {"", "  ", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(storage::text::folded(QString::fromUtf8(c.a)) ==
+                      storage::text::folded(QString::fromUtf8(c.b)),
+                  c.alike)
+            << c.a << " / " << c.b;
+}
