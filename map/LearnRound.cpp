@@ -11,7 +11,7 @@ namespace {
 
 // Fisher-Yates on the generator's own numbers (whose sequence the standard fixes),
 // so a seed gives the same order with any standard library.
-void shuffle(std::vector<int>& v, std::mt19937& rng) {
+void shuffleDrawn(std::vector<int>& v, std::mt19937& rng) {
     for (std::size_t i = v.size(); i > 1; --i)
         std::swap(v[i - 1], v[rng() % i]);
 }
@@ -29,8 +29,8 @@ std::vector<int> capitalChoices(const Facts& facts, int slot, std::mt19937& rng)
         (facts[std::size_t(s)].region == facts[std::size_t(slot)].region ? sameRegion : otherRegions)
             .push_back(s);
     }
-    shuffle(sameRegion, rng);
-    shuffle(otherRegions, rng);
+    shuffleDrawn(sameRegion, rng);
+    shuffleDrawn(otherRegions, rng);
     std::vector<int> choices{slot};
     for (const std::vector<int>* from : {&sameRegion, &otherRegions})
         for (int s : *from) {
@@ -40,7 +40,7 @@ std::vector<int> capitalChoices(const Facts& facts, int slot, std::mt19937& rng)
                              [&](int c) { return facts[std::size_t(c)].capital == capital; }))
                 choices.push_back(s);
         }
-    shuffle(choices, rng);
+    shuffleDrawn(choices, rng);
     return choices;
 }
 
@@ -51,7 +51,7 @@ Round Round::build(const Facts& facts, Kind kind, std::vector<int> slots, std::u
     r.m_facts = facts;
     r.m_kind = kind;
     std::mt19937 rng(seed);
-    shuffle(slots, rng);
+    shuffleDrawn(slots, rng);
     for (int slot : slots) {
         const Unit& unit = facts[std::size_t(slot)];
         Question q;
@@ -80,7 +80,7 @@ Round Round::draw(const Facts& facts, Kind kind, int length, std::uint32_t seed)
         if (askable(kind, facts[std::size_t(s)])) slots.push_back(s);
     // Drawn from all that can be asked, then cut: every unit has its chance.
     std::mt19937 rng(seed);
-    shuffle(slots, rng);
+    shuffleDrawn(slots, rng);
     slots.resize(std::size_t(std::clamp(length, 0, int(slots.size()))));
     Round r = build(facts, kind, std::move(slots), rng());
     r.m_asked = length;
