@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <sys/mount.h>
-#include <unistd.h>
 
 #include "map/LearnBest.h"
 #include "storage/Database.h"
 #include "tests/support/RawSql.h"
+#include "tests/support/ReadOnlyFile.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -128,31 +127,12 @@ TEST(LearnBest, ATextEditedByHandIsNoBestScore) {
     EXPECT_FALSE(learn::readBest(db, Kind::RegionOf));
 }
 
-// The file made read-only: by its permissions, or for root (who may write any
-// file) by mounting it over itself read-only.
+// The file made read-only (tests/support/ReadOnlyFile.h).
 TEST(LearnBest, AReadOnlyDatabaseIsLeftAlone) {
     testsupport::DbCopy copy;
     copy.exec("insert into CONSTANTE (chave,valor) values ('APRENDER_CAPITAL','2/10')");
-    const QByteArray file = QByteArray::fromStdString(copy.path());
-    bool mounted = false;
-    if (geteuid() == 0) {
-        if (mount(file.constData(), file.constData(), nullptr, MS_BIND, nullptr) != 0)
-            GTEST_SKIP() << "cannot make a read-only mount here";
-        mounted = mount(nullptr, file.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-        if (!mounted) {
-            umount(file.constData());
-            GTEST_SKIP() << "cannot make a read-only mount here";
-        }
-    } else {
-        QFile::setPermissions(QString::fromStdString(copy.path()), QFile::ReadOwner);
-    }
-    struct Unmount {
-        bool on;
-        QByteArray at;
-        ~Unmount() {
-            if (on) umount(at.constData());
-        }
-    } unmount{mounted, file};
+    const testsupport::ReadOnlyFile readOnly(copy.path());
+    if (!readOnly.made()) GTEST_SKIP() << "cannot make the database read-only here";
     const auto bytes = [&] {
         QFile f(QString::fromStdString(copy.path()));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -22,6 +22,7 @@
 #include "platform/widgets/MessageBox.h"
 #include "storage/Database.h"
 #include "tests/support/RawSql.h"
+#include "tests/support/ReadOnlyFile.h"
 #include "tests/support/TestSupport.h"
 #include "votes/TfrmUrna.h"
 
@@ -250,28 +251,8 @@ TEST(BrokenDatabase, LockedByAnotherProgramsWrite) {
 TEST(BrokenDatabase, ReadOnlyFile) {
     testsupport::DbCopy db;
     const std::string folder = db.folder();
-    const QByteArray file = QByteArray::fromStdString(db.path());
-    bool mounted = false;
-    if (geteuid() == 0) {
-        // The file alone is mounted over itself read-only: the folder stays writable,
-        // so it is still the data folder.
-        if (mount(file.constData(), file.constData(), nullptr, MS_BIND, nullptr) != 0)
-            GTEST_SKIP() << "cannot make a read-only mount here";
-        mounted = mount(nullptr, file.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-        if (!mounted) {
-            umount(file.constData());
-            GTEST_SKIP() << "cannot make a read-only mount here";
-        }
-    } else {
-        QFile::setPermissions(QString::fromStdString(db.path()), QFile::ReadOwner);
-    }
-    struct Unmount {
-        bool on;
-        QByteArray at;
-        ~Unmount() {
-            if (on) umount(at.constData());
-        }
-    } unmount{mounted, file};
+    const testsupport::ReadOnlyFile readOnly(db.path());
+    if (!readOnly.made()) GTEST_SKIP() << "cannot make the database read-only here";
     const QByteArray before = bytesOf(db.path());
     {
         platform::msgbox::Recorder boxes;
