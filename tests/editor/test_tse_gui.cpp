@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QTemporaryDir>
 
 #include "platform/widgets/ChangesDialog.h"
 #include "platform/widgets/FileDialog.h"
+#include "platform/widgets/MessageBox.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/editor/EditorScreen.h"
 #include "tests/editor/TseFixture.h"
@@ -188,6 +190,49 @@ TEST(TseButtonReal, EscIsCancelar) {
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_EQ(snapshot(e.copy.path()), before);
     EXPECT_EQ(e.shown(4, kRowSP), "Tarcísio de Freitas");
+}
+
+// The command's every dialog for real, each seen once: the file dialog, then the
+// list ("Cancelar" stores nothing); a file it cannot use, then its refusal.
+TEST(TseButtonReal, TheFileDialogTheListAndTheRefusalShowOnceEach) {
+    TseScreen t;
+    EditorScreen& e = t.e;
+    const std::string before = snapshot(e.copy.path());
+    platform::filedialog::ShowForReal realFiles;
+    platform::changes::ShowForReal realList;
+    platform::msgbox::ShowForReal realBoxes;
+    {
+        testsupport::ModalAnswerer answers;
+        answers.chooseFile(t.path, QStringLiteral("Abrir"));
+        answers.press(QStringLiteral("Cancelar"));
+        t.click();
+        ASSERT_EQ(answers.seen().size(), 2);
+        EXPECT_EQ(answers.seen()[0].kind, testsupport::SeenDialog::Kind::FileDialog);
+        EXPECT_EQ(answers.seen()[1].kind, testsupport::SeenDialog::Kind::Dialog);
+        EXPECT_TRUE(answers.seen()[1].text.startsWith(QStringLiteral("Arquivo \"consulta_cand_2026.zip\"")))
+            << answers.seen()[1].text.toStdString();
+        EXPECT_TRUE(answers.missing().isEmpty());
+    }
+    EXPECT_EQ(snapshot(e.copy.path()), before);
+    const QString bad = t.dir.filePath(QStringLiteral("consulta_cand_2026.csv"));
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("isto não é uma lista de candidatos\r\n");
+    }
+    {
+        testsupport::ModalAnswerer answers;
+        answers.chooseFile(bad, QStringLiteral("Abrir"));
+        answers.press(QStringLiteral("OK"));
+        t.click();
+        ASSERT_EQ(answers.seen().size(), 2);
+        EXPECT_EQ(answers.seen()[1].kind, testsupport::SeenDialog::Kind::MessageBox);
+        EXPECT_EQ(answers.seen()[1].title, QStringLiteral("Veluma"));
+        EXPECT_TRUE(answers.seen()[1].text.endsWith(QStringLiteral("Nada foi gravado.")))
+            << answers.seen()[1].text.toStdString();
+        EXPECT_TRUE(answers.missing().isEmpty());
+    }
+    EXPECT_EQ(snapshot(e.copy.path()), before);
 }
 
 // Pictures of the list and of the grid after "Gravar", for looking at them:
