@@ -258,6 +258,7 @@ TEST(AccessibleNames, EveryButtonIsNamedInPortuguese) {
         {&editor, "cmdImprimir", "Imprimir a Lista atual"},
         {&editor, "cmdSalvar", "Salvar a Lista atual"},
         {&editor, "cmdVoltar", "Fechar esta tela"},
+        {&editor, "cmdTse", "Atualizar governadores e prefeitos (arquivo do TSE)"},
         {&info, "cmdVoltar2", "Fechar esta tela"},
     };
     for (const auto& c : cases) {
