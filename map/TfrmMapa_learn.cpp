@@ -9,7 +9,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -293,8 +292,12 @@ void TfrmMapa::learnPaint(int slot, QRgb colour) {
         // put back as it was.
         if (std::find(m_learnPainted.begin(), m_learnPainted.end(), slot) == m_learnPainted.end())
             m_learnDfSaved = imgMapa1->picture().copy(m_view.df);
-        QPainter p(&imgMapa1->canvas());
-        p.fillRect(m_view.df.adjusted(1, 1, -1, -1), QColor(colour));
+        // In the picture's own pixels, whatever the screen's ratio.
+        QImage& map = imgMapa1->canvas();
+        const QRect inside = m_view.df.adjusted(1, 1, -1, -1);
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (map.valid(x, y)) map.setPixel(x, y, colour);
         m_dirty |= m_view.df;
         m_learnPainted.push_back(slot);
         return;
@@ -321,9 +324,11 @@ void TfrmMapa::learnUnpaint() {
     for (const int slot : m_learnPainted) {
         if (slot == kDistritoFederal) {
             if (m_learnDfSaved.isNull()) continue;
-            QPainter p(&imgMapa1->canvas());
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(m_view.df.topLeft(), m_learnDfSaved);
+            QImage& map = imgMapa1->canvas();
+            for (int y = 0; y < m_learnDfSaved.height(); ++y)
+                for (int x = 0; x < m_learnDfSaved.width(); ++x)
+                    if (map.valid(m_view.df.left() + x, m_view.df.top() + y))
+                        map.setPixel(m_view.df.left() + x, m_view.df.top() + y, m_learnDfSaved.pixel(x, y));
             m_dirty |= m_view.df;
             m_learnDfSaved = QImage();
             continue;
