@@ -101,6 +101,7 @@ void TfrmMapa::createLearn() {
     for (int i = 0; i < 4; ++i) {
         cmdEscolha[i] = new QPushButton(pnlAprPergunta);
         cmdEscolha[i]->setObjectName(QString::fromLatin1(choiceNames[i]));
+        cmdEscolha[i]->setAccessibleName(QStringLiteral("Escolha %1").arg(i + 1));
         cmdEscolha[i]->setGeometry(8 + (i % 2) * 144, 60 + (i / 2) * 30, 138, 26);
         connect(cmdEscolha[i], &QAbstractButton::clicked, this, [this, i] {
             guarded(this, [this, i] {
