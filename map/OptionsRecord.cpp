@@ -21,7 +21,9 @@ bool flagAt(const std::string& record, std::size_t i) {
     return i < record.size() && record[i] == 'S';
 }
 
-// Field n (0-based) of the nine numbers; shorter when the record ends inside it.
+constexpr std::size_t kLearnLeft = 9; // the learning panel's two numbers follow the size steps
+
+// Field n (0-based) of the eleven numbers; shorter when the record ends inside it.
 std::string field(const std::string& record, std::size_t n) {
     const std::size_t start = kFlagCount + n * kFieldWidth;
     return start < record.size() ? record.substr(start, kFieldWidth) : std::string();
@@ -76,6 +78,7 @@ Options formDefaults() {
     o.pos[Dados2] = QPoint(50, 500);
     o.pos[Barras] = QPoint(50, 110);
     o.pos[Mapas] = QPoint(264, 22);
+    o.learnPos = QPoint(905, 110);
     return o;
 }
 
@@ -91,6 +94,8 @@ std::string encode(const Options& opt) {
         appendNumber(out, std::clamp(p.y(), 0, kMaxCoordinate));
     }
     appendNumber(out, clampSizeSteps(opt.sizeSteps));
+    appendNumber(out, std::clamp(opt.learnPos.x(), 0, kMaxCoordinate));
+    appendNumber(out, std::clamp(opt.learnPos.y(), 0, kMaxCoordinate));
     return out;
 }
 
@@ -121,6 +126,12 @@ Loaded decode(const std::string& record, QSize screen, const Options& current) {
     }
     // Bounded like every size step, so a hand-edited count cannot turn the map inside out.
     l.opt.sizeSteps = clampSizeSteps(readSlice(field(record, 8)));
+    if (record.size() >= kFlagCount + (kLearnLeft + 2) * kFieldWidth) {
+        const int left = readSlice(field(record, kLearnLeft));
+        const int top = readSlice(field(record, kLearnLeft + 1));
+        l.learnPosApplied = left >= 0 && left <= screen.width() && top >= 0 && top <= screen.height();
+        if (l.learnPosApplied) l.opt.learnPos = QPoint(left, top);
+    }
     return l;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // The options record: the map screen's four mode switches, the positions of its
-// four movable panels and the map's size-step count, kept between runs as one
-// 40-character text under chave "OPCOES" in table CONSTANTE.
+// four movable panels, the map's size-step count and where the learning panel
+// stands, kept between runs as one 48-character text under chave "OPCOES" in
+// table CONSTANTE.
 //
 // Layout (positions from 1): 1 click mode, 2 layout locked, 3 menu pinned,
 // 4 sum mode ("S" or "N"); then nine four-character numbers: left and top of
-// pnlRegioes, pnlDados2, pnlBarras and pnlMapas, then the size-step count.
+// pnlRegioes, pnlDados2, pnlBarras and pnlMapas, then the size-step count; then
+// two more: left and top of pnlAprender. A 40-character record written before the
+// learning panel existed still reads: that panel then keeps its place.
 
 #include <QPoint>
 #include <QSize>
@@ -24,7 +27,7 @@ inline constexpr int kMinSizeSteps = -31;
 inline constexpr int kMaxSizeSteps = 999;
 // Panel positions are stored within 0..kMaxCoordinate, so each takes four characters.
 inline constexpr int kMaxCoordinate = 9999;
-inline constexpr std::size_t kRecordLength = 40;
+inline constexpr std::size_t kRecordLength = 48;
 
 int clampSizeSteps(int steps);
 
@@ -51,23 +54,26 @@ struct Options {
     bool sumMode = false;
     std::array<QPoint, 4> pos; // indexed by Panel
     int sizeSteps = 0;
+    QPoint learnPos; // pnlAprender
 };
 
 // The form's layout, locked, with every switch off.
 Options formDefaults();
 
-// The 40-character record. Positions are clamped to 0..9999 and the size-step
+// The 48-character record. Positions are clamped to 0..9999 and the size-step
 // count to its bounds; a negative count is written as "-" and three digits.
 std::string encode(const Options& opt);
 
 struct Loaded {
     Options opt;
     std::array<bool, 4> posApplied{}; // false: the panel keeps current.pos[i]
+    bool learnPosApplied = false;     // false: the learning panel keeps current.learnPos
 };
 
 // Reads a stored record. A flag is set only by "S". A panel's position is applied
 // only when 0 <= left <= screen width and 0 <= top <= screen height; otherwise
-// the panel keeps its current position. Missing characters read as 0.
+// the panel keeps its current position. Missing characters read as 0, except
+// the learning panel's two numbers: unless both are there whole, it keeps its place.
 Loaded decode(const std::string& record, QSize screen, const Options& current);
 
 // One four-character slice read as a decimal integer: leading blanks skipped, an

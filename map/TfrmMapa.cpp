@@ -116,6 +116,7 @@ TfrmMapa::TfrmMapa(const platform::folders::Folders& folders, QWidget* parent)
                           : m_fitTarget);
     keepBehind();
     watchPointer();
+    watchLearnPointer();
     // Key preview: the screen sees every key before the control that holds the focus.
     new KeyPreview(this, [this](QKeyEvent& k) {
         bool used = false;
@@ -161,6 +162,7 @@ void TfrmMapa::createControls() {
     createRegions();
     createDados();
     createBarras();
+    createLearn();
     createMenu();
 }
 

@@ -2,12 +2,15 @@
 // The map screen: a borderless black window with the map of Brazil, the
 // regions legend, the unit data panel, the share bars and the side menu.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <optional>
 
@@ -15,14 +18,18 @@
 #include "map/FigureTips.h"
 #include "map/KeyMapView.h"
 #include "map/KeyboardNav.h"
+#include "map/LearnRound.h"
 #include "map/OptionsRecord.h"
 #include "map/Selection.h"
 #include "map/UnitData.h"
 #include "map/UnitTable.h"
 #include "platform/Folders_Fun.h"
 
+class QComboBox;
 class QFrame;
 class QLabel;
+class QPushButton;
+class QRadioButton;
 class FitLabel;
 class ImageBox;
 class ImageButton;
@@ -54,6 +61,9 @@ public:
     int flashPauseMs = 70;
     // Letters typed within this pause of each other make one text (a unit's name).
     int typingPauseMs = 1200;
+    // The seed of the learning mode's first round, each later round the next
+    // number; 0: every round drawn from a random seed. Tests set one.
+    std::uint32_t learnSeed = 0;
 
     // --- state read by tests and other screens
     bool databaseAvailable() const { return m_dbAvailable; }
@@ -117,6 +127,15 @@ public:
     // The map by keyboard: type-ahead, arrows, Enter/Space, Alt+1..5. True when used.
     bool mapKey(int key, Qt::KeyboardModifiers mods);
     int keyboardMark() const { return m_mark; }
+    // The learning mode (TfrmMapa_learn.cpp): questions on the map, in rounds.
+    bool learning() const { return m_learning; }
+    // The round under way or just ended; null outside one.
+    const map::learn::Round* learnRound() const { return m_round ? &*m_round : nullptr; }
+    void spdAprenderClick();
+    void cmdComecarClick();
+    void cmdRepetirClick();
+    void cmdNovaRodadaClick();
+    void learnLeave();
     // The data editor and the figures import (TfrmMapa_editor.cpp).
     void cmdEdicaoClick();
     void imgTituloDblClick();
@@ -177,6 +196,18 @@ private:
     bool regionPointer(int r, QMouseEvent& e);
     bool titlePointer(QMouseEvent& e);
     bool panelPointer(QWidget* panel, QMouseEvent& e);
+    // The learning mode.
+    void createLearn();
+    void watchLearnPointer();
+    bool learnKey(int key, Qt::KeyboardModifiers mods);
+    void learnAnswer(int picked);
+    void learnStart(map::learn::Round round);
+    void learnShow(); // the panel's page for where the mode stands
+    void learnShowBest();
+    void learnUnpaint();
+    void learnPaint(int slot, QRgb colour);
+    void learnFlash(int slot, QRgb colour);
+    std::uint32_t learnNextSeed();
 
 public:
     // Controls, named as on the form.
@@ -239,6 +270,28 @@ public:
     QLabel* lblSelecionados = nullptr;
     ImageBox* imgMover3 = nullptr;
 
+    ImageButton* spdAprender = nullptr;
+    // The learning panel: the choice of a round, the question, the end.
+    QFrame* pnlAprender = nullptr;
+    QLabel* lblAprender = nullptr;
+    QWidget* pnlAprInicio = nullptr;
+    QComboBox* cboTipo = nullptr;
+    QRadioButton* rbDez = nullptr;
+    QRadioButton* rbTodas = nullptr;
+    QPushButton* cmdComecar = nullptr;
+    QWidget* pnlAprPergunta = nullptr;
+    QLabel* lblPergunta = nullptr;
+    QLabel* lblProgresso = nullptr;
+    std::array<QPushButton*, 4> cmdEscolha{};
+    QWidget* pnlAprFim = nullptr;
+    QLabel* lblAcertos = nullptr;
+    QLabel* lblTempo = nullptr;
+    QLabel* lblErros = nullptr;
+    QPushButton* cmdRepetir = nullptr;
+    QPushButton* cmdNovaRodada = nullptr;
+    QLabel* lblMelhor = nullptr;
+    ImageBox* imgMover5 = nullptr;
+
     QLabel* lblFTP = nullptr;
     QLabel* lblModos = nullptr; // the modes that are on, beside the title, behind the map
     ImageBox* imgCapi = nullptr;
@@ -291,6 +344,15 @@ private:
     bool m_fitPending = false;
     int m_fitTarget = 0; // the size steps the saved layout asks for
     float m_scale = 1.0f;
+
+    bool m_learning = false;
+    std::optional<map::learn::Round> m_round;
+    QElapsedTimer m_roundClock;
+    std::int64_t m_roundMs = 0;      // the time the round ended took
+    std::uint32_t m_learnRounds = 0; // rounds drawn since start
+    std::vector<int> m_learnPainted; // units painted for an answer or the misses
+    QImage m_learnDfSaved;           // the Distrito Federal's square before it was painted
+    bool m_learnPress = false;       // a press on the map, to be answered by its release
 
     bool m_pressIsDouble = false;
     QWidget* m_dragging = nullptr;

@@ -5,6 +5,7 @@
 // get names of their own.
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -176,6 +177,8 @@ void TfrmMapa::nameForScreenReaders() {
     imgMapa1->setAccessibleName(QStringLiteral("Mapa do Brasil"));
     cmdSetaCima->setAccessibleName(QStringLiteral("Aumentar o mapa"));
     cmdSetaBaixo->setAccessibleName(QStringLiteral("Reduzir o mapa"));
+    pnlAprender->setAccessibleName(QStringLiteral("Aprender"));
+    cboTipo->setAccessibleName(QStringLiteral("Tipo de pergunta"));
     for (int r = 1; r <= map::unitmap::kRegions; ++r)
         pnlRegiao[r]->setAccessibleName(QStringLiteral("Região ") +
                                         QString::fromUtf8(map::unitmap::regionName(r)));
@@ -192,6 +195,9 @@ void TfrmMapa::nameForScreenReaders() {
         {lblp, "População (habitantes)"},
         {lbla, "Área (km²)"},
         {lblPi, "PIB (R$ mil)"},
+        {lblPergunta, "Pergunta"},
+        {lblProgresso, "Andamento"},
+        {lblAcertos, "Resultado"},
     };
     for (const auto& f : fields)
         platform::access::nameField(f.label, QString::fromUtf8(f.field));

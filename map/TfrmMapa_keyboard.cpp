@@ -83,8 +83,9 @@ bool TfrmMapa::mapKey(int key, Qt::KeyboardModifiers mods) {
 void TfrmMapa::markUnit(int slot) {
     m_mark = slot;
     placeMarkRing();
-    // Pointing picks; in click mode and sum mode the keyboard picks with Enter or Space.
-    if (!m_clickMode && !m_sumMode) pickUnit(slot);
+    // Pointing picks; in click mode and sum mode the keyboard picks with Enter or
+    // Space, and in the learning mode it answers with Enter.
+    if (!m_clickMode && !m_sumMode && !m_learning) pickUnit(slot);
 }
 
 void TfrmMapa::placeMarkRing() {

@@ -19,8 +19,8 @@
 #include "storage/Transaction.h"
 
 void TfrmMapa::showLayoutHandles(bool on) {
-    for (QWidget* w : std::initializer_list<QWidget*>{imgMover1, imgMover2, imgMover3, imgMover4, cmdSetaCima,
-                                                      cmdSetaBaixo})
+    for (QWidget* w : std::initializer_list<QWidget*>{imgMover1, imgMover2, imgMover3, imgMover4, imgMover5,
+                                                      cmdSetaCima, cmdSetaBaixo})
         w->setVisible(on);
 }
 
@@ -96,6 +96,8 @@ void TfrmMapa::sizeStep(int n) {
     drawMaps();
     m_dirty = QRect(); // the new picture is painted whole
     m_painted.fill(false);
+    m_learnPainted.clear(); // nothing painted on the new picture
+    m_learnDfSaved = QImage();
     selectionReset();
 }
 
@@ -148,6 +150,7 @@ void TfrmMapa::defaultLayout() {
     pnlRegioes->move(pnlBarras->x() + pnlBarras->width() - pnlRegioes->width(), 390);
     pnlDados2->move(50, 500);
     pnlMapas->move(280, 30);
+    pnlAprender->move(map::options::formDefaults().learnPos);
 }
 
 map::options::Options TfrmMapa::currentOptions() const {
@@ -158,6 +161,7 @@ map::options::Options TfrmMapa::currentOptions() const {
     o.sumMode = m_sumMode;
     o.pos = {pnlRegioes->pos(), pnlDados2->pos(), pnlBarras->pos(), pnlMapas->pos()};
     o.sizeSteps = m_sizeSteps;
+    o.learnPos = pnlAprender->pos();
     return o;
 }
 
@@ -191,6 +195,7 @@ int TfrmMapa::optionsLoad() {
     QWidget* const panels[] = {pnlRegioes, pnlDados2, pnlBarras, pnlMapas};
     for (int i = 0; i < 4; ++i)
         panels[i]->move(o.pos[i]);
+    pnlAprender->move(o.learnPos);
     return o.sizeSteps;
 }
 

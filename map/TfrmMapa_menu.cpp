@@ -17,7 +17,7 @@
 void TfrmMapa::createMenu() {
     pnlMenu1 = new QFrame(this);
     pnlMenu1->setObjectName(QStringLiteral("pnlMenu1"));
-    pnlMenu1->setGeometry(0, 0, 49, 409);
+    pnlMenu1->setGeometry(0, 0, 49, 445);
     pnlMenu1->setMouseTracking(true);
     setBackground(pnlMenu1, Qt::black);
     imgMenu = new ImageBox(pnlMenu1);
@@ -27,7 +27,7 @@ void TfrmMapa::createMenu() {
 
     pnlMenu2 = new QFrame(this);
     pnlMenu2->setObjectName(QStringLiteral("pnlMenu2"));
-    pnlMenu2->setGeometry(2, 4, 40, 393);
+    pnlMenu2->setGeometry(2, 4, 40, 429);
     pnlMenu2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     pnlMenu2->setToolTip(QStringLiteral("Clique em uma das opções ou mova o mouse para fora"));
     setBackground(pnlMenu2, Qt::black);
@@ -51,6 +51,8 @@ void TfrmMapa::createMenu() {
         {&spdBaixar, "spdBaixar", at(274), "Verificar Versão", "baixar.png", push, &TfrmMapa::spdBaixarClick},
         {&spdInfo, "spdInfo", at(309), "Informações", "info.png", push, &TfrmMapa::spdInfoClick},
         {&spdSair, "spdSair", at(345), "Sair", "sair.png", push, &TfrmMapa::spdSairClick},
+        {&spdAprender, "spdAprender", at(381), "Aprender: perguntas sobre o mapa", "aprender.png", push,
+         &TfrmMapa::spdAprenderClick},
     };
     makeMenuButtons(this, pnlMenu2, buttons);
     pnlMenu2->hide();
@@ -97,6 +99,8 @@ void TfrmMapa::spdInfoClick() {
 }
 
 bool TfrmMapa::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
+    // The learning mode has keys of its own: Esc leaves it, not the program.
+    if (m_learning) return learnKey(key, mods);
     if (mapKey(key, mods)) return true;
     // Keypad digits have codes of their own on the original keyboard: they do nothing here.
     const bool keypad = mods.testFlag(Qt::KeypadModifier);
@@ -129,6 +133,10 @@ bool TfrmMapa::FormKeyDown(int key, Qt::KeyboardModifiers mods) {
     case Qt::Key_5:
         if (keypad) return false;
         spdBaixarClick();
+        return true;
+    case Qt::Key_6:
+        if (keypad) return false;
+        spdAprenderClick();
         return true;
     case Qt::Key_L:
         selectionReset();

@@ -38,7 +38,7 @@ TEST(Pictures, HaveTheSizesTheScreensExpect) {
         {"lock.png", 127, 30},       {"menufixo.png", 127, 30},    {"posicoes.png", 30, 30},
         {"urna.png", 30, 30},        {"edicao.png", 30, 30},       {"baixar.png", 30, 30},
         {"info.png", 30, 30},        {"sair.png", 30, 30},         {"titulo.png", 215, 32},
-        {"voltar2.png", 30, 30},     {"abertura.png", 621, 600},
+        {"voltar2.png", 30, 30},     {"abertura.png", 621, 600},   {"aprender.png", 30, 30},
         {"imprimir.png", 62, 30},    {"salvar.png", 62, 30},       {"voltar.png", 30, 30},
     };
     // clang-format on

@@ -14,7 +14,7 @@ using maptest::Screen;
 
 namespace {
 
-constexpr char kFormRecord[] = "NSNN013003900050050000500110026400220000";
+constexpr char kFormRecord[] = "NSNN01300390005005000050011002640022000009050110";
 
 std::string storedRecord(const testsupport::DbCopy& db) {
     return testsupport::valueSql(db.path(), "select valor from CONSTANTE where chave='OPCOES'");
@@ -62,7 +62,7 @@ TEST(Options, EnlargedMapAndUnlockedLayoutComeBackAtTheNextStart) {
     }
     const std::string record = storedRecord(db);
     EXPECT_EQ(record.substr(0, 4), "NNSN");
-    EXPECT_EQ(record.substr(36), "0002");
+    EXPECT_EQ(record.substr(36), "000209050110");
     platform::msgbox::Recorder boxes;
     TfrmMapa again(db.folder());
     again.setGeometry(0, 0, 1280, 800);
@@ -112,7 +112,7 @@ TEST(Options, AnEnlargedMapSavedOnALargerScreenFitsTheWindowAtStart) {
     EXPECT_TRUE(frm.rect().contains(frm.pnlMapas->geometry()));
     EXPECT_EQ(storedRecord(db), record);
     QTest::keyClick(&frm, Qt::Key_Escape);
-    EXPECT_EQ(storedRecord(db).substr(36), "0007");
+    EXPECT_EQ(storedRecord(db).substr(36), "000709050110");
     EXPECT_TRUE(boxes.shown().empty());
 }
 
@@ -168,7 +168,7 @@ TEST(Options, ASaveThatFailsShowsTheErrorKeepsTheOldRecordAndTheProgramStaysOpen
     QTest::keyClick(s.frm.get(), Qt::Key_2);
     QTest::keyClick(s.frm.get(), Qt::Key_Escape);
     EXPECT_EQ(s.boxes.shown().size(), 1u);
-    EXPECT_EQ(storedRecord(s.db), "NSNN01300390005005000050011002640022-001");
+    EXPECT_EQ(storedRecord(s.db), "NSNN01300390005005000050011002640022-00109050110");
 }
 
 TEST(Options, EscInPartialModeTouchesNothing) {

@@ -16,7 +16,9 @@ void PrintTo(const QPoint& p, std::ostream* os) {
 
 namespace {
 
+// The form's record as written before the learning panel, and as written now.
 const char kFormRecord[] = "NSNN013003900050050000500110026400220000";
+const char kFormRecordNow[] = "NSNN01300390005005000050011002640022000009050110";
 
 Options with(void (*change)(Options&)) {
     Options o = map::options::formDefaults();
@@ -32,33 +34,33 @@ struct EncodeCase {
     std::string record;
 };
 
-TEST(OptionsEncode, WritesFortyCharacterRecords) {
+TEST(OptionsEncode, WritesFortyEightCharacterRecords) {
     const std::vector<EncodeCase> cases = {
-        {"form layout, locked, switches off", map::options::formDefaults(), kFormRecord},
+        {"form layout, locked, switches off", map::options::formDefaults(), kFormRecordNow},
         {"every switch on, unlocked", with([](Options& o) {
              o.clickMode = o.menuPinned = o.sumMode = true;
              o.locked = false;
          }),
-         "SNSS013003900050050000500110026400220000"},
+         "SNSS01300390005005000050011002640022000009050110"},
         {"two enlarge steps", with([](Options& o) { o.sizeSteps = 2; }),
-         "NSNN013003900050050000500110026400220002"},
+         "NSNN01300390005005000050011002640022000209050110"},
         {"moved panels", with([](Options& o) {
              o.pos = {QPoint(1, 2), QPoint(1920, 1080), QPoint(0, 0), QPoint(9999, 7)};
          }),
-         "NSNN000100021920108000000000999900070000"},
+         "NSNN00010002192010800000000099990007000009050110"},
         // A panel dragged past the window's left or top edge, or beyond four digits.
         {"negative position clamped to 0",
          with([](Options& o) { o.pos[map::options::Barras] = QPoint(-40, -1); }),
-         "NSNN013003900050050000000000026400220000"},
+         "NSNN01300390005005000000000002640022000009050110"},
         {"position 10000 clamped to 9999",
          with([](Options& o) { o.pos[map::options::Mapas] = QPoint(10000, 123456); }),
-         "NSNN013003900050050000500110999999990000"},
+         "NSNN01300390005005000050011099999999000009050110"},
         {"negative size steps as minus and three digits", with([](Options& o) { o.sizeSteps = -5; }),
-         "NSNN01300390005005000050011002640022-005"},
+         "NSNN01300390005005000050011002640022-00509050110"},
         {"size steps below the bound", with([](Options& o) { o.sizeSteps = -38; }),
-         "NSNN01300390005005000050011002640022-031"},
+         "NSNN01300390005005000050011002640022-03109050110"},
         {"size steps above the bound", with([](Options& o) { o.sizeSteps = 10000; }),
-         "NSNN013003900050050000500110026400220999"},
+         "NSNN01300390005005000050011002640022099909050110"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,6 +125,7 @@ Options current() {
     o.locked = false;
     o.pos = {QPoint(11, 12), QPoint(21, 22), QPoint(31, 32), QPoint(41, 42)};
     o.sizeSteps = 7;
+    o.learnPos = QPoint(51, 52);
     return o;
 }
 
@@ -229,6 +232,34 @@ TEST(OptionsDecode, AppliesFlagsPositionsAndSteps) {
         EXPECT_EQ(l.opt.pos, want.pos);
         EXPECT_EQ(l.posApplied, c.applied);
         EXPECT_EQ(l.opt.sizeSteps, want.sizeSteps);
+    }
+}
+
+// The learning panel's two numbers after the size steps; a record without them
+// whole (written before the panel existed, or cut short) leaves the panel where it is.
+TEST(OptionsDecode, LearningPanelPosition) {
+    const struct {
+        const char* name;
+        const char* record;
+        QPoint pos;
+        bool applied;
+    } cases[] = {
+        {"written now", kFormRecordNow, {905, 110}, true},
+        {"moved", "NSNN01300390005005000050011002640022000015000007", {1500, 7}, true},
+        {"record from before the panel", kFormRecord, {51, 52}, false},
+        {"cut inside the panel's top", "NSNN013003900050050000500110026400220000150000", {51, 52}, false},
+        {"left beyond the screen", "NSNN01300390005005000050011002640022000019210100", {51, 52}, false},
+        {"top on the screen's edge", "NSNN01300390005005000050011002640022000000001080", {0, 1080}, true},
+        {"negative left", "NSNN013003900050050000500110026400220000-0100100", {51, 52}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const map::options::Loaded l = map::options::decode(c.record, kFullHd, current());
+        EXPECT_EQ(l.opt.learnPos, c.pos);
+        EXPECT_EQ(l.learnPosApplied, c.applied);
+        // The fields before it read as they always did.
+        EXPECT_EQ(l.opt.pos, kForm);
+        EXPECT_EQ(l.opt.sizeSteps, 0);
     }
 }
 

@@ -159,4 +159,20 @@ void power(QPainter& p, const QColor& c, bool) {
     stroke(p, sign, tint, kStroke);
 }
 
+void question(QPainter& p, const QColor& c, bool) {
+    p.setPen(roundPen(c, kStroke));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(15, 15), 8.5, 8.5);
+    // The hook: an arc over the top that comes down to the middle, then the dot.
+    const QRectF hook(11.8, 8.6, 6.4, 6);
+    QPainterPath mark;
+    mark.arcMoveTo(hook, 170);
+    mark.arcTo(hook, 170, -250);
+    mark.lineTo(15, 17.2);
+    stroke(p, mark, c, kStroke);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(QPointF(15, 20.6), 1.3, 1.3);
+}
+
 } // namespace tools::pictures::glyphs

@@ -1,5 +1,5 @@
 #pragma once
-// The glyphs of the ten menu buttons, drawn in a 30 x 30 box around (15, 15)
+// The glyphs of the eleven menu buttons, drawn in a 30 x 30 box around (15, 15)
 // with round 1.8-pixel strokes.
 
 #include <QColor>
@@ -18,5 +18,6 @@ void pencil(QPainter& p, const QColor& c, bool pressed);    // edit data: a penc
 void globe(QPainter& p, const QColor& c, bool pressed);     // check version
 void info(QPainter& p, const QColor& c, bool pressed);      // information: an "i" in a ring
 void power(QPainter& p, const QColor& c, bool pressed);     // leave the program
+void question(QPainter& p, const QColor& c, bool pressed);  // learning: a question mark in a ring
 
 } // namespace tools::pictures::glyphs

@@ -52,6 +52,7 @@ std::vector<std::pair<QString, QImage>> allPictures(const QImage& keymap) {
         {"baixar.png", pushButton(glyphs::globe)},
         {"info.png", pushButton(glyphs::info)},
         {"sair.png", pushButton(glyphs::power)},
+        {"aprender.png", pushButton(glyphs::question)},
         {"voltar2.png", pushButton(glyphs::cross)},
         {"abertura.png", splashPicture(keymap)},
         {"imprimir.png", editorPrint()},
