@@ -425,4 +425,18 @@ TEST(LearnScreen, ThePanelsPlaceIsKept) {
     EXPECT_EQ(s.frm->pnlAprender->pos(), QPoint(705, 150));
 }
 
+// Unlocked, the panel follows its handle like the other panels.
+TEST(LearnScreen, ThePanelMovesByItsHandle) {
+    Learn s;
+    s.key(Qt::Key_3); // unlock
+    s.key(Qt::Key_6);
+    TfrmMapa& f = *s.frm;
+    ASSERT_TRUE(f.imgMover5->isVisible());
+    const QPoint from = f.pnlAprender->pos(), grip(5, 5), delta(-120, 45);
+    QTest::mousePress(f.imgMover5, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(f.imgMover5, grip + delta);
+    QTest::mouseRelease(f.imgMover5, Qt::LeftButton, {}, grip + delta);
+    EXPECT_EQ(f.pnlAprender->pos(), from + delta);
+}
+
 } // namespace
