@@ -33,4 +33,8 @@ int answerOfDigit(Kind kind, const std::vector<int>& choices, int digit) {
     return choices[std::size_t(digit - 1)];
 }
 
+bool answeredOnMap(Kind kind) {
+    return kind == Kind::Where || kind == Kind::StateOf;
+}
+
 } // namespace map::learn
