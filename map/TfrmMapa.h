@@ -353,6 +353,14 @@ private:
     std::vector<int> m_learnPainted; // units painted for an answer or the misses
     QImage m_learnDfSaved;           // the Distrito Federal's square before it was painted
     bool m_learnPress = false;       // a press on the map, to be answered by its release
+    // What the map showed when the mode began, shown again when it ends: the units
+    // added up in sum mode, the unit or region picked.
+    struct LearnReturn {
+        std::vector<int> added;
+        int unit = 0, region = 0;
+    } m_learnReturn;
+    void learnRemember();
+    void learnGiveBack();
 
     bool m_pressIsDouble = false;
     QWidget* m_dragging = nullptr;

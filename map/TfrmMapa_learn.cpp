@@ -32,6 +32,7 @@ void TfrmMapa::spdAprenderClick() {
         learnLeave();
         return;
     }
+    learnRemember();
     selectionReset();
     m_learning = true;
     m_round.reset();
@@ -49,6 +50,32 @@ void TfrmMapa::learnLeave() {
     m_learnPress = false;
     pnlAprender->hide();
     selectionReset();
+    learnGiveBack();
+}
+
+void TfrmMapa::learnRemember() {
+    m_learnReturn = LearnReturn{};
+    m_learnReturn.unit = m_unit;
+    m_learnReturn.region = m_region;
+    if (m_sumMode)
+        for (int s = 1; s <= kSlots; ++s)
+            if (m_selection.selected(s) && s != m_unit) m_learnReturn.added.push_back(s);
+}
+
+// Picked again without their flash: the map, the data panel, the bars and the
+// sums come back as they were.
+void TfrmMapa::learnGiveBack() {
+    const int pause = flashPauseMs;
+    flashPauseMs = 0;
+    if (m_learnReturn.region != 0 && !m_sumMode) {
+        regionPick(m_learnReturn.region);
+    } else {
+        for (const int s : m_learnReturn.added)
+            pickUnit(s);
+        if (m_learnReturn.unit != 0) pickUnit(m_learnReturn.unit);
+    }
+    flashPauseMs = pause;
+    m_learnReturn = LearnReturn{};
 }
 
 std::uint32_t TfrmMapa::learnNextSeed() {

@@ -189,6 +189,48 @@ TEST(LearnScreen, EscLeavesAtEveryStep) {
     }
 }
 
+// Leaving the mode gives back what the map showed when it began: the unit picked,
+// the units added up in sum mode, the region picked, with the data panel, the
+// bars' sums and the map's very pixels.
+TEST(LearnScreen, LeavingGivesBackWhatTheMapShowed) {
+    const struct {
+        const char* what;
+        bool sumMode;
+        std::vector<int> picks; // slots; a negative number a region
+    } cases[] = {
+        {"São Paulo picked", false, {21}},
+        {"three units added up", true, {21, 20, 19}},
+        {"the North picked", false, {-1}},
+        {"the South and Bahia added up", true, {-5, 19}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Learn s;
+        if (c.sumMode) s.key(Qt::Key_1);
+        for (const int p : c.picks)
+            if (p > 0)
+                s.pickSlot(p);
+            else
+                QTest::mouseClick(s.frm->pnlRegiao[-p], Qt::LeftButton);
+        QApplication::processEvents();
+        const QImage map = s.frm->displayedMap().copy();
+        const int unit = s.frm->highlightedUnit(), count = s.frm->selectionCount();
+        const auto sums = s.frm->running().sums;
+        const QString name = s.frm->lblEstad->text();
+        const bool panel = s.frm->pnlDados2->isVisible();
+        s.start(Kind::Where);
+        s.clickUnit(another(s.asked(Kind::Where)));
+        s.key(Qt::Key_Escape);
+        ASSERT_FALSE(s.frm->learning());
+        EXPECT_EQ(s.frm->highlightedUnit(), unit);
+        EXPECT_EQ(s.frm->selectionCount(), count);
+        EXPECT_EQ(s.frm->running().sums, sums);
+        EXPECT_EQ(s.frm->lblEstad->text(), name);
+        EXPECT_EQ(s.frm->pnlDados2->isVisible(), panel);
+        EXPECT_TRUE(s.frm->displayedMap() == map) << "the map as it was";
+    }
+}
+
 // "Onde fica …?" by clicks: right answers and wrong ones alternate; the pointer
 // passing over a unit answers nothing.
 TEST(LearnScreen, WhereByClicks) {
