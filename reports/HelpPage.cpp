@@ -24,6 +24,7 @@ const Key kMapKeys[] = {
             "mapa é aumentado ou diminuído pelas setas."},
     {"4",   "Abre a urna, a lista dos seus votos."},
     {"5",   "Abre esta ajuda."},
+    {"6",   "Liga ou desliga o modo aprender: perguntas sobre o mapa."},
     {"L",   "Limpa a seleção."},
     {"M",   "Mostra e fixa o menu lateral, ou o esconde."},
 };
@@ -49,6 +50,18 @@ const Key kMenuButtons[] = {
     {"Verificar Versão",         "Abre esta ajuda, com a versão do programa (tecla 5)."},
     {"Informações",              "Mostra a tela de informações (F1)."},
     {"Sair",                     "Grava as opções da tela e fecha o programa (Esc)."},
+    {"Aprender: perguntas sobre o mapa", "Liga ou desliga o modo aprender (tecla 6)."},
+};
+
+// The learning mode's keys while it is on.
+const Key kLearnKeys[] = {
+    {"1 a 4",          "Antes da rodada, escolhem o tipo de pergunta; nas perguntas de capital, escolhem a "
+                       "resposta."},
+    {"1 a 5",          "Nas perguntas de região, escolhem a região: 1 Norte, 2 Nordeste, 3 Centro Oeste, "
+                       "4 Sudeste, 5 Sul."},
+    {"Letras e setas", "Nas perguntas respondidas no mapa, levam a um estado, como fora do modo."},
+    {"Enter",          "Começa a rodada; nas perguntas do mapa, responde com o estado marcado."},
+    {"Esc",            "Sai do modo; o mapa volta a ser como era."},
 };
 
 // Keys for using the map without the pointer; keep in step with the map screen's keys.
@@ -116,6 +129,19 @@ std::string dataPart(const HelpFacts& f) {
     return html + "</table>\n";
 }
 
+std::string learnPart() {
+    std::string html = heading("Aprender");
+    html += paragraph("", "A tecla 6 ou o botão “Aprender” do menu abre um painel de perguntas sobre o "
+                          "mapa: onde fica um estado, qual é a capital de um estado, de que estado uma "
+                          "cidade é capital, a que região um estado pertence. Escolha o tipo e 10 perguntas "
+                          "ou todas as 27, e “Começar”. Um estado se responde com um clique nele; acerto, "
+                          "ele pisca na cor da sua região; erro, o escolhido fica cinza e o certo aparece. "
+                          "No fim, os acertos, o tempo e os estados errados, pintados no mapa, com "
+                          "“Repetir os erros” e “Nova rodada”. O melhor resultado de cada tipo fica gravado "
+                          "no banco de dados.");
+    return html + keyTable("Tecla", kLearnKeys);
+}
+
 std::string mapPart() {
     std::string html = heading("O mapa");
     html += paragraph("", "Passe o mouse sobre um estado para ver sua capital, o governador e o prefeito da "
@@ -140,7 +166,7 @@ std::string mapPart() {
     html += heading("Botões do menu lateral") + keyTable("Botão", kMenuButtons);
     html += heading("Pelo teclado");
     html += paragraph("", "Para usar o mapa sem o mouse:");
-    return html + keyTable("Tecla", kKeyboard);
+    return html + keyTable("Tecla", kKeyboard) + learnPart();
 }
 
 std::string otherScreensPart() {

@@ -107,7 +107,8 @@ TEST(HelpPage, ListsTheKeysOfEveryScreen) {
         const char* heading;
         Texts keys;
     } screens[] = {
-        {"Teclas do mapa", {"Esc", "F1", "1", "2", "3", "4", "5", "L", "M"}},
+        {"Teclas do mapa", {"Esc", "F1", "1", "2", "3", "4", "5", "6", "L", "M"}},
+        {"Aprender", {"1 a 4", "1 a 5", "Letras e setas", "Enter", "Esc"}},
         {"Pelo teclado",
          {"+", "-", "0", "Letras do nome", "Ctrl+F", "Setas", "Enter ou Espaço", "Alt+1 a Alt+5"}},
         {"Urna (lista dos seus votos)",
@@ -131,7 +132,7 @@ TEST(HelpPage, ListsTheKeysOfEveryScreen) {
     EXPECT_EQ(cells(section(html, "Botões do menu lateral"), "tecla"),
               (Texts{"Somar ou Não Estados", "Clicável ou Passar Sobre", "Mover Objetos na Tela",
                      "Fixar o menu", "Posições originais", "URNA - Guarde seus votos", "Editar Dados",
-                     "Verificar Versão", "Informações", "Sair"}));
+                     "Verificar Versão", "Informações", "Sair", "Aprender: perguntas sobre o mapa"}));
 }
 
 TEST(HelpPage, SaysWhatTheTwoModesDo) {
