@@ -144,6 +144,15 @@ void PrintTo(const SweepCase& c, std::ostream* os) {
         << ")";
 }
 
+// Every size step in the sweep; the sanitizer build, some ten times slower, every
+// third one and each scale's last: the same drawing code at every scale, its
+// memory read through at sizes of every kind, while the first build checks every size.
+#ifdef VELUMA_SANITIZED
+constexpr int kSweepStride = 3;
+#else
+constexpr int kSweepStride = 1;
+#endif
+
 // From the smallest map the layout allows (-31 steps) up to a map of about 1500
 // to 2000 device pixels across at each scale.
 std::vector<SweepCase> sweepCases() {
@@ -153,7 +162,7 @@ std::vector<SweepCase> sweepCases() {
     std::vector<SweepCase> cases;
     for (const Range r : {Range{100, 70}, Range{125, 30}, Range{150, 20}, Range{200, 10}, Range{300, 5}})
         for (int steps = -31; steps <= r.toStep; ++steps)
-            cases.push_back({steps, r.percent});
+            if ((steps + 31) % kSweepStride == 0 || steps == r.toStep) cases.push_back({steps, r.percent});
     return cases;
 }
 
