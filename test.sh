@@ -12,7 +12,10 @@ echo "== Formatting (clang-format, .clang-format)"
 bash scripts/check-format.sh
 
 echo "== Build and test (build-test/)"
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DVELUMA_WERROR=ON >/dev/null
+# Optimised a step less than a release (-O1): a fifth less compiling, and the
+# tests run at much the same speed. The benchmarks are measured in a build of
+# their own (README).
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -DNDEBUG" -DVELUMA_WERROR=ON >/dev/null
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 echo "   (${SECONDS} s so far)"

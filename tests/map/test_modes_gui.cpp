@@ -110,7 +110,7 @@ TEST(Fit, ADoubleClickOnAnArrowFitsTheMapAndTheRecordKeepsIt) {
         EXPECT_EQ(f.sizeSteps(), 11);
         QTest::keyClick(&f, Qt::Key_Escape);
         EXPECT_EQ(testsupport::valueSql(s.db.path(),
-                                        "select substr(valor, 37) from CONSTANTE where chave='OPCOES'"),
+                                        "select substr(valor, 37, 4) from CONSTANTE where chave='OPCOES'"),
                   "0011");
     }
 }

@@ -121,9 +121,10 @@ TEST(HelpPageInABrowser, TitleAgeKeysAndFolders) {
     EXPECT_EQ(count(dom, "<title>Veluma 6.1.0 — ajuda</title>"), 1);
     EXPECT_EQ(count(dom, "<h1>Veluma 6.1.0 — ajuda</h1>"), 1);
     EXPECT_EQ(count(dom, "Última gravação ou importação dos dados: 05/03/2026 às 14:07."), 1);
-    // The map's 9 keys and 6 pointer actions, the menu's 10 buttons, 7 keys for the map
-    // without the pointer, the vote list's 9 keys, the editor's 2 and the information screen's 3.
-    EXPECT_EQ(count(dom, "<td class=\"tecla\">"), 47);
+    // The map's 10 keys and 6 pointer actions, the menu's 11 buttons, 8 keys for the map
+    // without the pointer, the learning mode's 5, the vote list's 9 keys, the editor's 2 and
+    // the information screen's 3.
+    EXPECT_EQ(count(dom, "<td class=\"tecla\">"), 54);
     EXPECT_EQ(count(dom, "<td class=\"referencia\">"), 8);
     EXPECT_EQ(count(dom, "<td class=\"caminho\">/home/zé &amp; &lt;ana&gt;/.local/share/Narv/Veluma/</td>"),
               1);
