@@ -144,9 +144,10 @@ void PrintTo(const SweepCase& c, std::ostream* os) {
         << ")";
 }
 
-// Every size step in the sweep; the sanitizer build, some ten times slower, every
-// third one and each scale's last: the same drawing code at every scale, its
-// memory read through at sizes of every kind, while the first build checks every size.
+// Every size step in the sweep; under the sanitizers (the test command's build),
+// some ten times slower, every third one and each scale's last: the same drawing
+// code at every scale, its memory read through at sizes of every kind. A build of
+// your own without them checks every size.
 #ifdef VELUMA_SANITIZED
 constexpr int kSweepStride = 3;
 #else
