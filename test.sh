@@ -30,8 +30,10 @@ UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
 echo "   (${SECONDS} s so far)"
 
 echo "== Fuzz every reader of outside bytes for a few seconds each (build-fuzz/, clang)"
+# File by file, with the other compiler: every source of the core library has to
+# compile on its own.
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-  -DVELUMA_FUZZ=ON -DVELUMA_TESTS=OFF -DVELUMA_BENCH=OFF -DVELUMA_TOOLS=OFF -DCMAKE_UNITY_BUILD=ON >/dev/null
+  -DVELUMA_FUZZ=ON -DVELUMA_TESTS=OFF -DVELUMA_BENCH=OFF -DVELUMA_TOOLS=OFF >/dev/null
 cmake --build build-fuzz --target fuzzers -j"$jobs"
 ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   ctest --test-dir build-fuzz --output-on-failure -j"$jobs"
