@@ -143,6 +143,8 @@ void TfrmUrna::createControls() {
         makeLabel(Panel1, "lblNomeArquivo", QStringLiteral("Nome da Lista:"), 80, 28, Qt::yellow);
 
     imgSeta = makeImage(Panel1, "imgSeta", {45, 56, 25, 21}, "urna_seta.png");
+    // The arrow opens the row it marks: a screen reader says so.
+    imgSeta->setAccessibleName(QStringLiteral("Editar a linha marcada"));
     imgSeta->setEnabled(false);
     imgSeta->installEventFilter(this);
 

@@ -265,6 +265,8 @@ TEST(AccessibleNames, EveryButtonIsNamedInPortuguese) {
         SCOPED_TRACE(c.button);
         EXPECT_EQ(nameOf(control<QAbstractButton>(c.form, c.button)), QString::fromUtf8(c.name));
     }
+    // The vote list's arrow, a picture that opens the row it marks.
+    EXPECT_EQ(nameOf(control<QWidget>(&urna, "imgSeta")), QStringLiteral("Editar a linha marcada"));
     // And any other button that is not hidden itself (the grids' corner buttons are).
     for (QWidget* form : {static_cast<QWidget*>(s.frm.get()), static_cast<QWidget*>(&urna),
                           static_cast<QWidget*>(&editor), static_cast<QWidget*>(&info)})
