@@ -168,6 +168,8 @@ private:
     void pause();
     void repaintMap();
     void fill(int point, QRgb colour, bool hatch);
+    // The unit (slot 1..27, 0 for none) under a position on the displayed map.
+    int unitUnder(QPointF onMap) const;
     // The displayed map's size in device pixels: its size times the screen's ratio.
     QSize mapDeviceSize() const;
     // The most size steps the window's screen allows.

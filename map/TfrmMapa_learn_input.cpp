@@ -24,9 +24,7 @@ void TfrmMapa::watchLearnPointer() {
         if (e.type() == QEvent::MouseButtonRelease && e.button() == Qt::LeftButton && m_learnPress) {
             m_learnPress = false;
             if (!imgMapa1->rect().contains(e.position().toPoint())) return true;
-            const QPoint pixel =
-                pixelUnder(platform::pointerOn(imgMapa1, e), imgMapa1->size(), m_view.size());
-            const int slot = unitAt(m_view, m_units, pixel);
+            const int slot = unitUnder(platform::pointerOn(imgMapa1, e));
             guarded(this, [&] {
                 if (slot != 0 && m_round && !m_round->finished() &&
                     map::learn::answeredOnMap(m_round->kind()))

@@ -53,8 +53,12 @@ void TfrmMapa::drawMarker(int n) {
                 map.setPixel(at.x() + x, at.y() + y, m_markerShown.pixel(x, y));
 }
 
+int TfrmMapa::unitUnder(QPointF onMap) const {
+    return unitAt(m_view, m_units, pixelUnder(onMap, imgMapa1->size(), m_view.size()));
+}
+
 void TfrmMapa::unitPick() {
-    pickUnit(unitAt(m_view, m_units, pixelUnder(m_pointer, imgMapa1->size(), m_view.size())));
+    pickUnit(unitUnder(m_pointer));
 }
 
 void TfrmMapa::pickUnit(int s) {
